@@ -17,7 +17,8 @@ constexpr std::array<std::string_view, 5> kMarkNames = {"step1_green", "step1_re
                                                         "step2_red", "value"};
 
 std::string LeagueOf(const ReplayedMatch& match) {
-  if (!match.match->league.empty()) return match.match->league;
+  const std::string& league = match.file->Label(match.match->league);
+  if (!league.empty()) return league;
   const std::string stem = std::filesystem::path(match.file->name).stem().string();
   return stem.substr(stem.find_last_of('-') + 1);
 }

@@ -31,4 +31,8 @@ std::optional<PriceChoice> ChoosePrices(std::string_view name) {
   return choice;
 }
 
+PriceChoice DefaultClosingPrices() {
+  return {"PC, else AvgC", {Columns("PC"), Columns("AvgC")}, true};
+}
+
 }  // namespace kavero

@@ -1,6 +1,8 @@
 #include "backtest/replay.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <map>
 #include <tuple>
 
@@ -27,8 +29,9 @@ void ReplaySeason(const SeasonFile& file, std::vector<const PastMatch*> matches,
     return std::tie(a->date.year, a->date.month, a->date.day, a->kickoff) <
            std::tie(b->date.year, b->date.month, b->date.day, b->kickoff);
   });
-  const std::string season =
-      matches.front()->season.empty() ? SeasonLabel(matches) : matches.front()->season;
+  const std::string& label = file.Label(matches.front()->season);
+  const auto season = static_cast<std::uint32_t>(replay.seasons.size());
+  replay.seasons.push_back(label.empty() ? SeasonLabel(matches) : label);
   SeasonTables tables;
   for (const PastMatch* match : matches) {
     ++replay.matches_read;
@@ -42,7 +45,7 @@ void ReplaySeason(const SeasonFile& file, std::vector<const PastMatch*> matches,
           {&file, match, season, ComputeStep1(home, away),
            ComputeStep2(home, away, match->home, match->away),
            ComputeGoalsModel(tables.Row(match->home), tables.Row(match->away), kBacktestLine,
-                             match->price_under, match->price_over)});
+                             PriceText(match->bet.under), PriceText(match->bet.over))});
     }
     tables.Add(*match);
   }
@@ -50,12 +53,18 @@ void ReplaySeason(const SeasonFile& file, std::vector<const PastMatch*> matches,
 
 }  // namespace
 
+std::string PriceText(double price) {
+  if (price <= 0) return {};
+  std::array<char, 32> text{};
+  return {text.data(), std::to_chars(text.data(), text.data() + text.size(), price).ptr};
+}
+
 Replay ReplaySeasons(const std::vector<SeasonFile>& files) {
   Replay replay;
   for (const SeasonFile& file : files) {
     // Seasons in the order the file first lists them.
-    std::map<std::pair<std::string, std::string>, std::vector<const PastMatch*>> seasons;
-    std::vector<std::pair<std::string, std::string>> order;
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<const PastMatch*>> seasons;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> order;
     for (const PastMatch& match : file.matches) {
       auto& season = seasons[{match.league, match.season}];
       if (season.empty()) order.emplace_back(match.league, match.season);

@@ -110,8 +110,8 @@ QChart* ReturnsChart(const BacktestReport& report) {
     low = std::min(low, record.return_interval.low * 100);
     high = std::max(high, record.return_interval.high * 100);
     // The label's side goes on a line of its own, so the labels fit.
-    const auto label =
-        QString::fromStdString(MarkLabel(report.marks[i].mark, EnglishReportWords()));
+    const auto label = QString::fromStdString(MarkLabel(report.marks[i].mark, EnglishReportWords(),
+                                                        report.marks[i].threshold, report.fair));
     x_axis->append(QString(label).replace(QStringLiteral(", "), QStringLiteral("<br>")), x);
   }
   chart->addSeries(points);
