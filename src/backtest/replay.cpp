@@ -61,6 +61,9 @@ std::string PriceText(double price) {
 
 Replay ReplaySeasons(const std::vector<SeasonFile>& files) {
   Replay replay;
+  std::size_t matches = 0;
+  for (const SeasonFile& file : files) matches += file.matches.size();
+  replay.evaluated.reserve(matches);
   for (const SeasonFile& file : files) {
     // Seasons in the order the file first lists them.
     std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<const PastMatch*>> seasons;

@@ -103,7 +103,6 @@ class FileReader {
     }
     std::stable_sort(file_.notes.begin(), file_.notes.end(),
                      [](const InputNote& a, const InputNote& b) { return a.line < b.line; });
-    file_.matches.shrink_to_fit();
   }
 
  private:

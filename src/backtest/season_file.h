@@ -3,6 +3,7 @@
 // file of many seasons. Columns are found by their header names.
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <istream>
 #include <optional>
 #include <string>
@@ -45,8 +46,8 @@ struct PriceSources {
 
 struct SeasonFile {
   std::string name;
-  std::vector<PastMatch> matches;  // in file order
-  std::vector<InputNote> notes;    // by line
+  std::deque<PastMatch> matches;  // in file order; a deque grows without moving what it holds
+  std::vector<InputNote> notes;   // by line
   std::vector<std::string> labels{""};
   bool columns_found = false;                                 // a header with the match columns
   bool has_bet = false, has_fair = false, has_close = false;  // ... and these prices' columns

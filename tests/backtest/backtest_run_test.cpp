@@ -3,12 +3,15 @@
 // folders with odd entries) is named and leaves the figures as they were.
 #include "backtest/backtest_run.h"
 
+#include "backtest/matches_csv.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace kavero {
 namespace {
@@ -153,6 +156,74 @@ TEST_F(BacktestRunTest, ReadsFoldersWholeInNameOrderAndNamesWhatItLeavesOut) {
       InputProblem::kNotCsv,   InputProblem::kFolderAgain,    InputProblem::kDanglingLink,
       InputProblem::kLinkLoop, InputProblem::kNotRegularFile, InputProblem::kNotFound};
   EXPECT_EQ(Problems(tree.report), expected);
+}
+
+// Cedar–Ash (1:1) and Ash–Dune (2:2) are the two matches evaluated. Cedar–Ash:
+// B365 2.08 over, 1.80 under; Pinnacle 1.95 both (fair 50 %), closing 1.90 both
+// (50 %). Ash–Dune has B365's prices only.
+std::string SharpSeason() {
+  return "Div,Date,Time,HomeTeam,AwayTeam,FTHG,FTAG,B365>2.5,B365<2.5,P>2.5,P<2.5,PC>2.5,PC<2.5\n"
+         "X1,01/08/2025,15:00,Ash,Birch,2,1,,,,,,\n"
+         "X1,01/08/2025,15:00,Cedar,Dune,0,0,,,,,,\n"
+         "X1,08/08/2025,15:00,Ash,Cedar,3,1,,,,,,\n"
+         "X1,08/08/2025,15:00,Birch,Dune,1,1,,,,,,\n"
+         "X1,15/08/2025,15:00,Dune,Ash,0,2,,,,,,\n"
+         "X1,15/08/2025,15:00,Birch,Cedar,2,2,,,,,,\n"
+         "X1,22/08/2025,15:00,Birch,Ash,1,3,,,,,,\n"
+         "X1,22/08/2025,15:00,Dune,Cedar,2,0,,,,,,\n"
+         "X1,29/08/2025,18:00,Ash,Dune,2,2,1.70,2.20,,,,\n"
+         "X1,29/08/2025,13:00,Cedar,Ash,1,1,2.08,1.80,1.95,1.95,1.90,1.90\n";
+}
+
+TEST_F(BacktestRunTest, JudgesValueByAFairSourceAndMeasuresTheCloseByHand) {
+  BacktestSettings settings;
+  settings.prices.bet = *ChoosePrices("B365");
+  settings.prices.fair = ChoosePrices("P");
+  settings.prices.close = ChoosePrices("PC");
+  settings.thresholds = {0, 0.02, 0.05};
+  const auto run = Run({Write("2526-X1.csv", SharpSeason())}, settings);
+  const BacktestReport& report = run.report;
+  ASSERT_EQ(report.error, BacktestError::kNone);
+  EXPECT_EQ(report.priced, 2);
+  EXPECT_EQ(report.without_fair, 1);
+  EXPECT_EQ(report.without_close, 1);
+  ASSERT_EQ(report.marks.size(), 4u + 3u + 1u);
+
+  // Over at 2.08 by a fair 50 %: an edge of +4 %, marked at 0 and 2 %, not at 5 %.
+  // It lost (two goals); against the close's 50 % its price was worth +4 %.
+  for (const std::size_t at : {4u, 5u}) {
+    const MarkSummary& value = report.marks[at];
+    EXPECT_EQ(value.mark, Mark::kValue);
+    EXPECT_EQ(value.record.bets, 1) << at;
+    EXPECT_EQ(value.record.won, 0);
+    EXPECT_NEAR(value.stated_edge, 0.04, 1e-12);
+    EXPECT_EQ(value.clv.bets, 1);
+    EXPECT_NEAR(value.clv.mean, 0.04, 1e-12);
+    EXPECT_DOUBLE_EQ(value.clv.beat_share, 1);
+    EXPECT_FALSE(value.clv.interval);
+  }
+  EXPECT_DOUBLE_EQ(report.marks[5].threshold, 0.02);
+  EXPECT_EQ(report.marks[6].record.bets, 0);
+
+  // Ash–Dune's Step2 red (under at 2.20) has no closing price.
+  EXPECT_EQ(report.marks[3].record.bets, 1);
+  EXPECT_EQ(report.marks[3].clv.bets, 0);
+  // Blind: Cedar–Ash's over +4 % and under 1.80 · 50 % − 1 = −10 %.
+  const MarkSummary& blind = report.marks.back();
+  EXPECT_EQ(blind.record.bets, 4);
+  EXPECT_EQ(blind.clv.bets, 2);
+  EXPECT_NEAR(blind.clv.mean, -0.03, 1e-12);
+  EXPECT_DOUBLE_EQ(blind.clv.beat_share, 0.5);
+
+  std::ostringstream csv;
+  WriteMatchesCsv(run.replay, settings, csv);
+  const std::string text = csv.str();
+  EXPECT_NE(text.find(",edge_mark,close_over,close_under,clv_over,clv_under\r\n"),
+            std::string::npos);
+  // over_chance is Pinnacle's fair 50 %; Ash–Dune has neither it nor a close.
+  EXPECT_NE(text.find(",0.5,2.08,1.8,0.04"), std::string::npos) << text;
+  EXPECT_NE(text.find(",over,1.9,1.9,0.04"), std::string::npos) << text;
+  EXPECT_NE(text.find(",,1.7,2.2,,,,,,,\r\n"), std::string::npos) << text;
 }
 
 TEST_F(BacktestRunTest, ReportsProgressAndStopsWhenCancelled) {
