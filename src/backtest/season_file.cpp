@@ -234,7 +234,10 @@ class FileReader {
     for (const auto& [over_column, under_column] : columns) {
       const auto over = Cell(over_column);
       const auto under = Cell(under_column);
-      if (over.empty() || under.empty() || over == "0" || under == "0") continue;
+      // Some files write 0 where a source had no price.
+      if (over.empty() || under.empty() || ReadDecimal(over) == 0.0 || ReadDecimal(under) == 0.0) {
+        continue;
+      }
       PricePair read;
       bool usable = true;
       for (const auto& [cell, value] :
