@@ -9,18 +9,6 @@ namespace {
 
 constexpr double kZ95 = 1.959963984540054;
 
-double Profit(const Bet& bet) {
-  switch (bet.outcome) {
-    case BetOutcome::kWon:
-      return bet.price - 1;
-    case BetOutcome::kPushed:
-      return 0;
-    case BetOutcome::kLost:
-      return -1;
-  }
-  return 0;
-}
-
 struct Spread {
   double mean = 0, half = 0;  // the interval's half width
   bool any = false;
@@ -59,6 +47,18 @@ Interval WilsonReturn(std::span<const Bet> bets) {
 }
 
 }  // namespace
+
+double Profit(const Bet& bet) {
+  switch (bet.outcome) {
+    case BetOutcome::kWon:
+      return bet.price - 1;
+    case BetOutcome::kPushed:
+      return 0;
+    case BetOutcome::kLost:
+      return -1;
+  }
+  return 0;
+}
 
 Interval WilsonInterval(int successes, int trials) {
   if (trials <= 0) return {0, 1};

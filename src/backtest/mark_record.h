@@ -38,6 +38,9 @@ struct MarkRecord {
   bool few_bets = false;  // the interval is the Wilson one
 };
 
+// Profit per unit staked: price − 1 won, 0 pushed, −1 lost.
+double Profit(const Bet& bet);
+
 // The 95 % Wilson interval of a share of `trials`; [0, 1] without trials.
 Interval WilsonInterval(int successes, int trials);
 

@@ -52,7 +52,7 @@ TEST_P(PastSeasons, ReplayTheFilesAndWordTheReportInTheInterfaceLanguage) {
   EXPECT_EQ(report.priced, 1);
   EXPECT_EQ(report.over_rate, 1) << "the 2:2 went over 2.5";
   ASSERT_EQ(report.notes.size(), 1u);
-  EXPECT_EQ(report.notes[0].problem, InputProblem::kNotReadable);
+  EXPECT_EQ(report.notes[0].problem, InputProblem::kNotFound);
   EXPECT_EQ(check.text.rfind(GetParam().heading, 0), 0u) << check.text;
   EXPECT_NE(check.text.find(missing), std::string::npos) << "the path not read is named";
 }
