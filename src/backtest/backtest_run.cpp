@@ -15,14 +15,6 @@ bool Cancelled(const BacktestProgress& progress) {
   return progress.cancel != nullptr && progress.cancel->load();
 }
 
-std::string ColumnNames(const PriceChoice& choice) {
-  std::string names;
-  for (const auto& pair : choice.candidates) {
-    names += (names.empty() ? "" : ", ") + pair.over + " / " + pair.under;
-  }
-  return names;
-}
-
 // The notes in the order the paths were walked: each left-out entry before the
 // file that followed it, each file's notes by line.
 std::vector<InputNote> NotesInOrder(const SeasonSources& sources,

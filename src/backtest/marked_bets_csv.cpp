@@ -1,9 +1,9 @@
 #include "backtest/marked_bets_csv.h"
 
 #include <array>
-#include <charconv>
 #include <vector>
 
+#include "backtest/exact_number.h"
 #include "backtest/marks_record.h"
 #include "base/encoding.h"
 #include "results/csv_text.h"
@@ -18,9 +18,7 @@ constexpr std::array<std::string_view, 5> kRowNames = {"step1_green", "step1_red
 
 // The shortest text that reads back as the same double, with the locale's decimal point.
 std::string Number(double value, char decimal_point) {
-  std::array<char, 32> buffer{};
-  std::string text(buffer.data(),
-                   std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr);
+  std::string text = ExactNumber(value);
   for (char& c : text) {
     if (c == '.') c = decimal_point;
   }

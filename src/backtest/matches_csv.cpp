@@ -1,9 +1,8 @@
 #include "backtest/matches_csv.h"
 
-#include <array>
-#include <charconv>
 #include <filesystem>
 
+#include "backtest/exact_number.h"
 #include "backtest/match_marks.h"
 #include "results/csv_text.h"
 
@@ -13,15 +12,8 @@ namespace {
 constexpr std::size_t kRowsPerBlock = 4096;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The shortest text that reads back as the same double.
-std::string Exact(double value) {
-  std::array<char, 32> text{};
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-  return {text.data(), end};
-}
-
-std::string Exact(const std::optional<double>& value) {
-  return value ? Exact(*value) : "";
+std::string ExactOrEmpty(const std::optional<double>& value) {
+  return value ? ExactNumber(*value) : "";
 }
 
 std::string SideText(std::optional<BetSide> side) {
@@ -64,20 +56,20 @@ std::vector<std::string> Row(const Replay& replay, const ReplayedMatch& replayed
           match.away,
           std::to_string(match.home_goals),
           std::to_string(match.away_goals),
-          Exact(replayed.step1),
-          Exact(replayed.step2),
+          ExactNumber(replayed.step1),
+          ExactNumber(replayed.step2),
           SideText(Step1Mark(replayed.step1)),
           SideText(Step2Mark(replayed.step2)),
-          Exact(over_chance),
+          ExactOrEmpty(over_chance),
           PriceText(match.bet.over),
           PriceText(match.bet.under),
-          Exact(edge_over),
-          Exact(edge_under),
+          ExactOrEmpty(edge_over),
+          ExactOrEmpty(edge_under),
           EdgeMarkText(edge_over, edge_under, settings.thresholds.front()),
           PriceText(match.close.over),
           PriceText(match.close.under),
-          Exact(clv_over),
-          Exact(clv_under)};
+          ExactOrEmpty(clv_over),
+          ExactOrEmpty(clv_under)};
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ struct PriceChoice {
 // ("B365", "P"; "PS" and "PSC" stand for "P" and "PC"). Nothing for any other text.
 std::optional<PriceChoice> ChoosePrices(std::string_view name);
 
+// "Avg>2.5, Avg<2.5 / BbAv>2.5, BbAv<2.5": the columns, alternatives apart.
+std::string ColumnNames(const PriceChoice& choice);
+
 // The closing prices a closing-line value is measured against where the user
 // names none: Pinnacle's closing prices where a file has them, else the average's.
 PriceChoice DefaultClosingPrices();

@@ -35,7 +35,7 @@ std::size_t HashOf(const SeasonFile& file, const PastMatch& match) {
   };
   mix(text(match.home));
   mix(text(match.away));
-  mix(static_cast<std::size_t>((match.date.year * 13 + match.date.month) * 32 + match.date.day));
+  mix(std::hash<int>()((match.date.year * 13 + match.date.month) * 32 + match.date.day));
   return hash;
 }
 

@@ -1,11 +1,10 @@
 #include "backtest/replay.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <map>
 #include <tuple>
 
+#include "backtest/exact_number.h"
 #include "backtest/season_tables.h"
 #include "stats/goals_model.h"
 #include "stats/step_indicators.h"
@@ -54,9 +53,7 @@ void ReplaySeason(const SeasonFile& file, std::vector<const PastMatch*> matches,
 }  // namespace
 
 std::string PriceText(double price) {
-  if (price <= 0) return {};
-  std::array<char, 32> text{};
-  return {text.data(), std::to_chars(text.data(), text.data() + text.size(), price).ptr};
+  return price > 0 ? ExactNumber(price) : std::string();
 }
 
 Replay ReplaySeasons(const std::vector<SeasonFile>& files) {

@@ -62,14 +62,6 @@ PriceColumnPairs FindPrices(const CsvHeader& header, const PriceChoice& choice) 
   return found;
 }
 
-std::string ColumnNames(const PriceChoice& choice) {
-  std::string names;
-  for (const auto& pair : choice.candidates) {
-    names += (names.empty() ? "" : " / ") + pair.over + ", " + pair.under;
-  }
-  return names;
-}
-
 class FileReader {
  public:
   FileReader(SeasonFile& file, const PriceSources& prices) : file_(file), prices_(prices) {}

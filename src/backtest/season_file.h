@@ -55,7 +55,7 @@ struct SeasonFile {
 };
 
 // The most a line or a field may hold; a longer one is noted and left out.
-inline constexpr std::size_t kLineLimit = 64 * 1024;
+inline constexpr std::size_t kLineLimit = 65536;
 inline constexpr std::size_t kFieldLimit = 1024;
 // Beyond these a value is taken for a typing error: its row is noted and left out.
 inline constexpr int kMostGoals = 30;

@@ -96,7 +96,7 @@ TEST_F(BacktestRunTest, AbsentPricesOrNoUsableMatchAreErrors) {
   misspelled.prices.bet = *ChoosePrices("closng");
   const auto missing = Run({season}, misspelled);
   EXPECT_EQ(missing.report.error, BacktestError::kNoBetPrices);
-  EXPECT_EQ(missing.report.error_detail, "closng>2.5 / closng<2.5");
+  EXPECT_EQ(missing.report.error_detail, "closng>2.5, closng<2.5");
 
   BacktestSettings fair;
   fair.prices.fair = ChoosePrices("P");
