@@ -2,6 +2,7 @@
 // The history of runs in "history.sqlite": every run's line and marks, the
 // final scores read from pages, and what the marks were worth. Every call
 // answers with a plain status; nothing throws.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@
 namespace kavero::history {
 
 inline constexpr std::string_view kHistoryFileName = "history.sqlite";
+// How long a write waits for another window's (or program's) lock.
+inline constexpr std::chrono::milliseconds kLockWait{5000};
+// Sightings of matches played longer ago than this collapse (see Prune).
+inline constexpr int kKeepDays = 90;
 
 enum class Settlement { kOpen, kSettled, kConflict };
 
@@ -39,15 +44,28 @@ struct SettleCount {
 
 class HistoryStore {
  public:
-  // Opens or creates folder/history.sqlite. A damaged file, or one of a newer
-  // version, is moved aside under a dated name and a new one started; a
-  // folder that takes no file leaves the store closed, every later call
-  // answering kCannotOpen.
-  OpenStatus Open(const std::string& folder);
+  // Opens or creates folder/history.sqlite, checks it and brings its tables
+  // up to date. Only a file SQLite finds damaged, or one of a newer version,
+  // is moved aside under a dated name and a new one started. A lock held
+  // longer than `wait`, a full disk or an I/O error leaves the file as it is
+  // and the store closed, answering why; so does a folder that takes no
+  // file, every later call answering kCannotOpen.
+  OpenStatus Open(const std::string& folder, std::chrono::milliseconds wait = kLockWait);
+  // Opens an existing file for reading as it stands: no check, no change,
+  // locks waited for no longer than `wait`. For the window's own thread,
+  // while another store writes.
+  Status OpenToRead(const std::string& folder, std::chrono::milliseconds wait);
   bool IsOpen() const { return db_.IsOpen(); }
 
   // The run and every row in one transaction: all of it or nothing.
   Status SaveRun(const RunRecord& run);
+  // Keeps the file's size bounded: of a match played more than `keep_days`
+  // before `today`, only the sightings anything reads stay: the first, the
+  // closing one (the last before kick-off), the last, and the last before
+  // kick-off with steps read and with a goals model (whose marks and chances
+  // the record of the marks takes). Results are never touched. Writes only
+  // when there is something to drop.
+  Status Prune(const Date& today, int keep_days = kKeepDays);
 
   // The row's match as first seen on `today` against the latest run; nothing
   // for a match not stored (or not told apart from another).
@@ -55,7 +73,9 @@ class HistoryStore {
                                        const Date& today);
 
   // Scores of stored matches that a statistics page's three history tables
-  // list; first learns the page's spellings of the row's two teams.
+  // list; first learns the page's spellings of the row's two teams. Like
+  // SettleFromTeamPage, takes a write lock only for a score or a spelling
+  // not yet recorded.
   SettleCount SettleFromStatistics(const MatchRow& row, const MatchStats& stats,
                                    std::string_view address, std::int64_t now);
   // Scores of stored matches that a team page lists, from the records

@@ -68,23 +68,32 @@ constexpr std::array<std::string_view, kSchemaVersion> kSteps = {kVersion1, kVer
 
 }  // namespace
 
+int ReadSchemaVersion(Connection& db, int& version) {
+  std::int64_t value = 0;
+  const int code = db.QueryInt("PRAGMA user_version", value);
+  if (code != SQLITE_ROW) return code;
+  version = static_cast<int>(value);
+  return SQLITE_OK;
+}
+
 std::optional<int> SchemaVersion(Connection& db) {
-  const auto version = db.QueryInt("PRAGMA user_version");
-  if (!version) return std::nullopt;
-  return static_cast<int>(*version);
+  int version = 0;
+  if (ReadSchemaVersion(db, version) != SQLITE_OK) return std::nullopt;
+  return version;
 }
 
 int MigrateTo(Connection& db, int target) {
   for (;;) {
     // Taking the write lock first: another connection may be migrating too.
     if (const int code = db.Execute("BEGIN IMMEDIATE"); code != SQLITE_OK) return code;
-    const auto version = SchemaVersion(db);
-    if (!version || *version >= target) {
+    int version = 0;
+    int code = ReadSchemaVersion(db, version);
+    if (code != SQLITE_OK || version >= target) {
       db.Execute("ROLLBACK");
-      return version ? SQLITE_OK : SQLITE_CORRUPT;
+      return code;
     }
-    const std::string bump = "PRAGMA user_version = " + std::to_string(*version + 1);
-    int code = db.Execute(kSteps[static_cast<std::size_t>(*version)]);
+    const std::string bump = "PRAGMA user_version = " + std::to_string(version + 1);
+    code = db.Execute(kSteps[static_cast<std::size_t>(version)]);
     if (code == SQLITE_OK) code = db.Execute(bump);
     if (code == SQLITE_OK) code = db.Execute("COMMIT");
     if (code != SQLITE_OK) {

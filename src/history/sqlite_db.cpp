@@ -68,11 +68,17 @@ Connection::~Connection() {
   Close();
 }
 
-int Connection::Open(const std::string& path) {
+int Connection::Open(const std::string& path, std::chrono::milliseconds wait, bool create) {
   Close();
-  const int code =
-      sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (code != SQLITE_OK) Close();
+  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  const int code = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+  if (code != SQLITE_OK) {
+    Close();
+    return code;
+  }
+  // Before the first statement: even reading the version may meet a lock.
+  sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
+  sqlite3_extended_result_codes(db_, 1);
   return code;
 }
 
@@ -87,9 +93,16 @@ int Connection::Execute(std::string_view sql) {
 }
 
 std::optional<std::int64_t> Connection::QueryInt(std::string_view sql) {
+  std::int64_t value = 0;
+  if (QueryInt(sql, value) != SQLITE_ROW) return std::nullopt;
+  return value;
+}
+
+int Connection::QueryInt(std::string_view sql, std::int64_t& value) {
   Statement query(db_, sql);
-  if (query.Step() != SQLITE_ROW) return std::nullopt;
-  return query.Int(0);
+  const int code = query.Step();
+  if (code == SQLITE_ROW) value = query.Int(0);
+  return code;
 }
 
 std::string Connection::LastMessage() const {
