@@ -47,6 +47,15 @@ history::HistoryStore& RunHistory::Store() {
   return reader_;
 }
 
+history::Status RunHistory::Write(const history::HistoryWriter::Write& write) {
+  if (folder_.empty()) return {history::Problem::kCannotOpen, "no history is kept"};
+  auto writing = writer_.Run(write);
+  while (writing.wait_for(kTurn) != std::future_status::ready) {
+    if (between_) between_();
+  }
+  return writing.get();
+}
+
 void RunHistory::Flush() {
   writer_.Flush();
 }

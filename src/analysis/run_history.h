@@ -33,6 +33,10 @@ class RunHistory {
   // so far are done; its locks are waited for no longer than a frame.
   history::HistoryStore& Store();
   const std::string& Folder() const { return folder_; }
+  // A write the user asked for, such as recording or editing a bet
+  // (history/history_store.h): done on the history's thread while the
+  // window keeps its turn, its outcome returned; not kept when it fails.
+  history::Status Write(const history::HistoryWriter::Write& write);
   // Waits for every write posted so far (a program without a window before
   // it ends, a test before it reads the file).
   void Flush();

@@ -64,7 +64,7 @@ int Examine(Connection& db, int& version, Restart& restart) {
   }
   Statement check(db.handle(), "PRAGMA quick_check");
   code = check.Step();
-  if (IsDamage(code) || (code == SQLITE_ROW && check.Bytes(0) != "ok")) {
+  if (IsDamage(code) || (code == SQLITE_ROW && check.Text(0) != "ok")) {
     restart = Restart::kCorrupt;
     return SQLITE_OK;
   }

@@ -9,7 +9,7 @@ namespace {
 // The sightings of matches played before ?1 that nothing reads any more.
 constexpr std::string_view kDroppable = R"(
 WITH seen AS (
-  SELECT s.id, s.match, r.local_stamp < m.day || ' ' || CAST(m.kickoff AS TEXT) AS before,
+  SELECT s.id, s.match, r.local_stamp < COALESCE(m.kickoff_at, m.day || ' ' || m.kickoff) AS before,
          s.step1 IS NOT NULL AS steps, s.chance_over IS NOT NULL AS model
   FROM matches m JOIN sightings s ON s.match = m.id JOIN runs r ON r.id = s.first_run
   WHERE m.day < ?1),

@@ -15,6 +15,7 @@
 #include "history/marked_bet.h"
 #include "history/run_record.h"
 #include "history/sqlite_db.h"
+#include "history/user_bet.h"
 #include "stats/match_stats.h"
 
 namespace kavero::history {
@@ -35,6 +36,11 @@ struct RecordedScore {
 struct MatchResult {
   Settlement state = Settlement::kOpen;
   std::vector<RecordedScore> scores;  // one per distinct score, first recorded first
+};
+
+struct BetSaved {
+  Status status;
+  std::int64_t id = 0;  // the new bet's, when recorded
 };
 
 struct SettleCount {
@@ -72,6 +78,11 @@ class HistoryStore {
   std::optional<LineMovement> Movement(const MatchRow& row, std::string_view date_pattern,
                                        const Date& today);
 
+  // The row's match's closing line: its last sighting before kick-off (the
+  // clock that of the run that first saw it); nothing when the kick-off is
+  // not known or the match was not seen before it.
+  std::optional<LineSighting> ClosingLine(const MatchRow& row, std::string_view date_pattern);
+
   // Scores of stored matches that a statistics page's three history tables
   // list; first learns the page's spellings of the row's two teams. Like
   // SettleFromTeamPage, takes a write lock only for a score or a spelling
@@ -88,7 +99,28 @@ class HistoryStore {
   // to `today` (nothing: all of them).
   std::vector<MarkedBet> MarkedBets(std::optional<int> last_days, const Date& today);
 
+  // The user's own bets (history/user_bet.h), each on a stored match: the
+  // row's (kNotFound when the history holds no such match, or cannot tell
+  // it from another). `now`: unix seconds. A price must be above 1 and a
+  // stake above 0 (else kInvalid). Retention never drops a bet, nor the
+  // result and the closing sighting it is measured by.
+  BetSaved RecordBet(const MatchRow& row, std::string_view date_pattern, const BetTerms& terms,
+                     std::int64_t now);
+  // A bet's terms changed (kNotFound for no such bet); the match stays.
+  Status EditBet(std::int64_t id, const BetTerms& terms);
+  Status DeleteBet(std::int64_t id);
+  // The bets on matches of the last `last_days` days before `today` and
+  // later (nothing: all), by kick-off: each settled from the match's one
+  // recorded score, as the marks are, with its closing price and CLV.
+  std::vector<UserBet> Bets(std::optional<int> last_days, const Date& today);
+
  private:
+  struct Closing {
+    std::string stamp;  // "yyyy-mm-dd hh:mm" of the run that first saw it
+    LineSighting seen;
+    std::string kickoff_at;
+  };
+  std::optional<Closing> ClosingSighting(std::int64_t match);
   // The row's match; nothing when none is stored or two are and cannot be told apart.
   std::optional<std::int64_t> FindMatch(const MatchRow& row, std::string_view date_pattern);
   // Every stored match of the day between teams that bear these names.

@@ -40,6 +40,17 @@ void HistoryWriter::Post(Write write) {
   });
 }
 
+std::future<Status> HistoryWriter::Run(Write write) {
+  auto promise = std::make_shared<std::promise<Status>>();
+  auto future = promise->get_future();
+  Queue([this, promise, write = std::move(write)] {
+    Status done = OpenIfClosed();
+    if (done.ok()) done = write(store_);
+    promise->set_value(std::move(done));
+  });
+  return future;
+}
+
 std::future<SavedRun> HistoryWriter::SaveRun(MatchTable rows, RunRecord run) {
   auto promise = std::make_shared<std::promise<SavedRun>>();
   auto future = promise->get_future();

@@ -54,6 +54,9 @@ class HistoryWriter {
   // writes wait to be tried again it joins them without trying, so that a
   // held lock costs one wait, not one per write.
   void Post(Write write);
+  // A write the user waits for, such as recording a bet: done now, after
+  // whatever is queued, and told; not kept when it fails.
+  std::future<Status> Run(Write write);
   // Saves the run (the writer keeps the rows) after every write kept before
   // it, opening the file again when it is not open, and reads back the
   // movement of the run's rows.

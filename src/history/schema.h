@@ -6,7 +6,9 @@ namespace kavero::history {
 
 // 1: runs, teams and their name spellings, matches and their sightings.
 // 2: the final scores that pages report, with where they came from.
-inline constexpr int kSchemaVersion = 2;
+// 3: texts as UTF-8, prices as numbers too, each match's kick-off stamp, the
+//    user's own bets.
+inline constexpr int kSchemaVersion = 3;
 
 // The file's version: 0 for a new file, nothing when it cannot be read.
 std::optional<int> SchemaVersion(Connection& db);

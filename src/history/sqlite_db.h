@@ -21,9 +21,9 @@ class Statement {
 
   // The code of preparing; SQLITE_OK when the statement can run.
   int prepared() const { return prepared_; }
-  // Page texts are Windows-1251 bytes: bound as blobs so that SQLite never
-  // takes them for UTF-8.
-  Statement& Bind(int index, std::string_view bytes);
+  // Page texts are Windows-1251 bytes in the core and UTF-8 text in the
+  // file, which any SQLite tool reads: converted here, both ways.
+  Statement& Bind(int index, std::string_view page_text);
   // Days and run stamps are ASCII text, compared and ordered as such.
   Statement& BindText(int index, std::string_view text);
   Statement& Bind(int index, std::int64_t value);
@@ -32,9 +32,11 @@ class Statement {
   int Step();
   void Reset();
 
+  bool IsNull(int column) const;
   std::int64_t Int(int column) const;
   std::optional<double> Real(int column) const;
-  std::string Bytes(int column) const;
+  // A text column as the core keeps page texts: Windows-1251 bytes.
+  std::string Text(int column) const;
 
  private:
   sqlite3_stmt* statement_ = nullptr;

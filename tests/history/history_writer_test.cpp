@@ -162,7 +162,7 @@ TEST_F(HistoryWriterTest, OldSightingsCollapseToTheOnesAnythingReads) {
   Statement left(db.handle(),
                  "SELECT CAST(under AS TEXT) FROM sightings WHERE match = 1 ORDER BY id");
   std::vector<std::string> prices;
-  while (left.Step() == SQLITE_ROW) prices.push_back(left.Bytes(0));
+  while (left.Step() == SQLITE_ROW) prices.push_back(left.Text(0));
   // First, the assessment (its mark), closing, last.
   EXPECT_EQ(prices, (std::vector<std::string>{"2.00", "2.02", "2.06", "2.20"}));
   EXPECT_EQ(db.QueryInt("SELECT COUNT(*) FROM sightings WHERE match = 2"), 3);
