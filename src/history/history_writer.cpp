@@ -137,8 +137,8 @@ Status HistoryWriter::WriteKept() {
     kept_.pop_front();
   }
   if (dropped_ > 0) {
-    const Status given_up{Problem::kFailed,
-                          std::to_string(dropped_) + " earlier writes could not be kept until now"};
+    Status given_up{Problem::kFailed,
+                    std::to_string(dropped_) + " earlier writes could not be kept until now"};
     dropped_ = 0;
     return given_up;
   }

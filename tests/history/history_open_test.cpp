@@ -99,6 +99,7 @@ TEST_F(HistoryOpenTest, WindowsStartingTogetherOnAnEmptyFolderShareOneNewFile) {
     std::filesystem::create_directories(folder_);
     std::vector<OpenStatus> opened(kWindows);
     std::vector<std::thread> windows;
+    windows.reserve(kWindows);
     for (int w = 0; w < kWindows; ++w) {
       windows.emplace_back([&, w] {
         HistoryStore store;
