@@ -10,6 +10,9 @@
 
 namespace kavero::history {
 
+// The user's short date format the test rows are written in.
+inline constexpr auto kPattern = "dd.MM.yyyy";
+
 inline MatchRow Row(std::string date, std::string home, std::string away,
                     std::string under = "1.95", std::string over = "1.85",
                     std::string total = "2.5") {

@@ -12,8 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kPattern = "dd.MM.yyyy";
-
 using HistoryWriterTest = HistoryFolder;
 
 // Alpha's recent results as a later statistics page gives them.

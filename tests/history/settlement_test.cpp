@@ -3,8 +3,6 @@
 namespace kavero::history {
 namespace {
 
-constexpr auto kPattern = "dd.MM.yyyy";
-
 class SettlementTest : public HistoryFolder {
  protected:
   void SetUp() override {

@@ -7,8 +7,6 @@
 namespace kavero::history {
 namespace {
 
-constexpr auto kPattern = "dd.MM.yyyy";
-
 class UserBetsTest : public HistoryFolder {
  protected:
   void SetUp() override {
