@@ -116,8 +116,8 @@ QStringList MarkRecordCells(const MarkRecordSummary& summary, Language language,
           any ? Percent(summary.moved_towards_share, decimal_separator) : none};
 }
 
-QWidget* ShowMyRecord(QWidget* owner, history::HistoryStore& store, const Date& today,
-                      Language language, char decimal_separator,
+QWidget* ShowMyRecord(QWidget* owner, MarkedBetsQuery marked_bets, Language language,
+                      char decimal_separator,
                       const std::function<QString(const QString& suggested)>& choose_csv_path,
                       const std::function<void(const QString&)>& show_error) {
   QDialog* dialog =
@@ -150,10 +150,11 @@ QWidget* ShowMyRecord(QWidget* owner, history::HistoryStore& store, const Date& 
   note->setWordWrap(true);
   layout->addWidget(note);
 
-  const auto fill = [&store, today, table, period, language, decimal_separator] {
+  const auto fill = [marked_bets = std::move(marked_bets), table, period, language,
+                     decimal_separator] {
     const std::optional<int> days =
         period->currentIndex() == 0 ? std::optional<int>(kRecordDefaultDays) : std::nullopt;
-    const auto bets = store.MarkedBets(days, today);
+    const auto bets = marked_bets(days);
     const auto summaries = SummariseMarks(bets);
     for (int r = 0; r < static_cast<int>(summaries.size()); ++r) {
       const QStringList cells = MarkRecordCells(summaries[r], language, decimal_separator);
