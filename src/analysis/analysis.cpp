@@ -24,6 +24,7 @@ Analysis::Analysis(SessionClient& client, UrlProbe url_responds, AnalysisConfig 
 
 void Analysis::FetchDictionaries() {
   dictionary_problems_.clear();
+  dictionaries_fresh_ = true;
   const auto fetch = [this](const std::string& address, std::string& dictionary) {
     const FetchResult answer = client_.Get(address);
     if (answer.ok) dictionary = answer.body;

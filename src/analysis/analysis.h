@@ -49,7 +49,7 @@ class Analysis {
   void SetLanguage(Language language) { language_ = language; }
   // Reads both dictionaries of English names; each keeps its old text when
   // its own request fails, the failure going into the next run's report. An
-  // English run reads them itself.
+  // English run reads them itself unless they were read since the last run.
   void FetchDictionaries();
   const std::string& TeamDictionary() const { return team_dictionary_; }
   const std::string& ChampionshipDictionary() const { return championship_dictionary_; }
@@ -157,7 +157,8 @@ class Analysis {
   Language language_ = Language::kEnglish;
   std::string team_dictionary_;
   std::string championship_dictionary_;
-  PageReport dictionary_problems_;  // the dictionaries' last requests that failed
+  PageReport dictionary_problems_;   // the dictionaries' last requests that failed
+  bool dictionaries_fresh_ = false;  // read since the last run
   TeamList team_list_;
   MatchTable all_rows_;  // NextGrid1's
   MatchTable day_rows_;  // NextGrid2's

@@ -16,7 +16,8 @@ namespace kavero {
 
 RunOutcome Analysis::Run(const RunOptions& options) {
   language_ = options.language;
-  if (language_ == Language::kEnglish) FetchDictionaries();
+  if (language_ == Language::kEnglish && !dictionaries_fresh_) FetchDictionaries();
+  dictionaries_fresh_ = false;
   AwaitTeamListShowingActivity();
   ReadLine(options.statistics);
   if (observer_) observer_->LineRead();

@@ -56,7 +56,8 @@ int Run(const RunArguments& arguments) {
   const ClientFactories clients = CurlClients();
   const auto client = clients.make_http_client({});
   Gauge gauge;
-  Analysis analysis(*client, clients.url_responds, ConfigFor(arguments, files), {&gauge, {}});
+  Analysis analysis(*client, clients.url_responds, ConfigFor(arguments, files),
+                    {&gauge, [] {}});  // nobody waits for a turn
   RunReporter reporter(analysis, files.report_log_path, stderr);
   analysis.SetObserver(&reporter);
 

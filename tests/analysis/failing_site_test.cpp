@@ -108,10 +108,10 @@ TEST_F(FailingSiteTest, AHealthyClickAfterFailuresComputesAsBeforeAndNotReadRows
   EXPECT_NE(saved.find("stat/1.html>>2,5>>1,78>>"), std::string::npos) << saved;
 }
 
-// An English run reads the dictionaries afresh: a failure is its own run's only.
-TEST_F(FailingSiteTest, ADictionaryThatFailsIsInTheRunsReportOnly) {
-  OpenSite();
+TEST_F(FailingSiteTest, ADictionaryThatFailsIsInTheNextRunsReportOnly) {
+  Analysis& analysis = OpenSite();
   site_.pages.erase("/brr/basa.txt");
+  analysis.FetchDictionaries();
   Status status = Run(true).status;
   EXPECT_EQ(status.pages, 1u);
   ASSERT_EQ(status.report.size(), 1u);
@@ -119,6 +119,7 @@ TEST_F(FailingSiteTest, ADictionaryThatFailsIsInTheRunsReportOnly) {
   EXPECT_EQ(status.report[0].status, 404);
 
   site_.pages["/brr/basa.txt"] = InCp1251("Arsenal=Арсенал\r\n");
+  analysis.FetchDictionaries();
   status = Run(true).status;
   EXPECT_EQ(status.pages, 0u);
   EXPECT_TRUE(status.report.empty());

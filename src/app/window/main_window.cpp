@@ -205,6 +205,7 @@ RunHooks MainWindow::Hooks() {
 }
 
 void MainWindow::ApplyEnglish() {
+  core_.FetchDictionaries();
   ApplyCaptions(EnglishCaptions());
   SpeakQtDialogsIn(Language::kEnglish);
 }
@@ -214,7 +215,6 @@ void MainWindow::ApplyRussian() {
 }
 
 void MainWindow::EClick() {
-  core_.FetchDictionaries();
   ApplyEnglish();
   E->setEnabled(false);
   R->setEnabled(true);
