@@ -59,7 +59,10 @@ std::variant<RunArguments, std::string> ReadRunArguments(
       run.wait = std::chrono::seconds(seconds);
     } else if (option == "--site" || option == "--publisher") {
       if (!IsBaseAddress(value)) {
-        return option + " takes a base address such as http://host:port/, not \"" + value + "\"";
+        std::string problem = option;
+        problem += " takes a base address such as http://host:port/, not \"";
+        problem += value;
+        return problem + "\"";
       }
       (option == "--site" ? run.site : run.publisher) = value;
     } else {
@@ -101,7 +104,7 @@ std::string RunHelpText(std::string_view bookmaker_site, std::string_view publis
          "\n"
          "Exit status:\n"
          "  0  the run completed\n"
-         "  1  the betting line could not be read\n"
+         "  1  the betting line could not be read (or the run failed otherwise)\n"
          "  2  bad arguments\n"
          "  3  the history could not be kept\n"
          "  4  another kavero-run held the data folder for longer than --wait\n";

@@ -3,6 +3,7 @@
 // addresses as the window; see --help.
 #include <clocale>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -80,16 +81,22 @@ int Run(const RunArguments& arguments) {
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
-  const auto read =
-      ReadRunArguments(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
-  if (const auto* problem = std::get_if<std::string>(&read)) {
-    std::fprintf(stderr, "kavero-run: %s\nTry kavero-run --help.\n", problem->c_str());
-    return kBadArguments;
+  try {
+    const auto read =
+        ReadRunArguments(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (const auto* problem = std::get_if<std::string>(&read)) {
+      std::fprintf(stderr, "kavero-run: %s\nTry kavero-run --help.\n", problem->c_str());
+      return kBadArguments;
+    }
+    const auto& arguments = std::get<RunArguments>(read);
+    if (arguments.help) {
+      std::fputs(RunHelpText(BookmakerSite, PublishingServer).c_str(), stdout);
+      return kCompleted;
+    }
+    return Run(arguments);
+  } catch (const std::exception& error) {
+    // Nothing the run expects: a full memory, a data folder that cannot be made.
+    std::fprintf(stderr, "kavero-run: %s\n", error.what());
+    return kLineNotRead;
   }
-  const auto& arguments = std::get<RunArguments>(read);
-  if (arguments.help) {
-    std::fputs(RunHelpText(BookmakerSite, PublishingServer).c_str(), stdout);
-    return kCompleted;
-  }
-  return Run(arguments);
 }
