@@ -43,7 +43,8 @@ inline std::optional<std::map<std::string, std::string>> ReadOptions(
 }
 
 // Both servers at `site`, numbers with ".", dates as the bookmaker writes them,
-// the saved file in a scratch folder.
+// the saved file, the run report and the history in a scratch folder (never
+// the user's own).
 inline app::WindowConfig ConfigForSite(const std::string& site) {
   app::WindowConfig config = app::DefaultWindowConfig();
   config.bookmaker_site = site;
@@ -51,6 +52,9 @@ inline app::WindowConfig ConfigForSite(const std::string& site) {
   config.home_page = site;
   config.regional = {"dd.MM.yyyy", '.'};
   config.saves_path = QDir::temp().filePath(QStringLiteral("kavero-tool-saves.txt")).toStdString();
+  const QDir scratch(QDir::temp().filePath(QStringLiteral("kavero-tool")));
+  config.report_log_path = scratch.filePath(QStringLiteral("run-report.log")).toStdString();
+  config.history_folder = scratch.path().toStdString();
   return config;
 }
 

@@ -1,8 +1,10 @@
 #include "analysis/analysis.h"
 
+#include <filesystem>
 #include <utility>
 
-#include "base/text_cuts.h"
+#include "analysis/report_words.h"
+
 #include "line/name_translation.h"
 #include "results/date_filter.h"
 #include "stats/steps_outcome.h"
@@ -15,12 +17,14 @@ Analysis::Analysis(SessionClient& client, UrlProbe url_responds, AnalysisConfig 
     : client_(client),
       url_responds_(std::move(url_responds)),
       config_(std::move(config)),
-      hooks_(std::move(hooks)) {
+      hooks_(std::move(hooks)),
+      team_list_(config_.publishing_server + "brr/beturl.txt") {
   history_.Open(config_.history_folder, config_.clock, hooks_.process_messages);
 }
 
 void Analysis::FetchDictionaries() {
   dictionary_problems_.clear();
+  dictionaries_fresh_ = true;
   const auto fetch = [this](const std::string& address, std::string& dictionary) {
     const FetchResult answer = client_.Get(address);
     if (answer.ok) dictionary = answer.body;
@@ -38,24 +42,17 @@ std::string Analysis::TranslateChampionship(std::string_view name) const {
   return kavero::TranslateChampionship(championship_dictionary_, name);
 }
 
-std::string Analysis::TeamListAddress() const {
-  return config_.publishing_server + "brr/beturl.txt";
-}
-
-void Analysis::ForgetTeamList() {
-  team_page_list_.clear();
-  team_page_list_.shrink_to_fit();
-}
-
-void Analysis::TakeTeamList(const FetchResult& answer) {
-  team_list_problem_ = FetchProblem(TeamListAddress(), answer);
-  if (!answer.ok) return;
-  for (std::string_view line : SplitLines(answer.body)) team_page_list_.emplace_back(line);
-}
-
 StatsSources Analysis::Sources() {
-  return {client_, config_.bookmaker_site, team_page_list_,
-          team_list_problem_ ? &*team_list_problem_ : nullptr};
+  const std::optional<PageProblem>& failure = team_list_.Problem();
+  return {client_, config_.bookmaker_site, team_list_.Lines(), failure ? &*failure : nullptr};
+}
+
+const history::LineMovement* Analysis::MovementOf(const MatchRow& row) const {
+  return history_.MovementOf(row);
+}
+
+std::vector<history::MarkedBet> Analysis::MarkedBets(std::optional<int> last_days) {
+  return history_.Store().MarkedBets(last_days, history_.Today());
 }
 
 void Analysis::TakeRows(Grid grid, MatchTable rows) {
@@ -116,6 +113,15 @@ Status Analysis::RunStatus() const {
   status.publish_not_read = run_publish_not_read_;
   status.publishing = run_publishing_;
   status.report = run_report_;
+  if (const auto& failure = history_.Failure()) {
+    status.history_not_saved = true;
+    PageProblem problem;
+    problem.address =
+        (std::filesystem::path(history_.Folder()) / history::kHistoryFileName).string();
+    problem.fault = PageFault::kFailed;
+    problem.detail = HistoryNotSavedWords(failure->detail, language_);
+    status.report.push_back(std::move(problem));
+  }
   if (all_rows_.empty() && run_line_problems_ > 0) {
     status.kind = Status::Kind::kLineNotRead;
     status.problem = run_report_.front();

@@ -4,7 +4,9 @@
 // user chose. It owns the program's state and does its work on the caller's
 // thread; whoever shows it observes (analysis/analysis_observer.h) and lets
 // the user act between the steps through the hooks.
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,12 +15,16 @@
 #include "analysis/analysis_config.h"
 #include "analysis/analysis_observer.h"
 #include "analysis/analysis_status.h"
-#include "analysis/read_policy.h"
+#include "analysis/reading.h"
 #include "analysis/run_history.h"
+#include "analysis/run_options.h"
+#include "analysis/team_list.h"
 #include "base/language.h"
 #include "base/match_table.h"
 #include "base/page_report.h"
 #include "base/run_hooks.h"
+#include "history/line_movement.h"
+#include "history/marked_bet.h"
 #include "stats/match_stats.h"
 #include "stats/stats_pass.h"
 #include "web/http_client.h"
@@ -38,24 +44,28 @@ class Analysis {
   void SetObserver(AnalysisObserver* observer) { observer_ = observer; }
   const AnalysisConfig& Config() const { return config_; }
 
+  // The language of the last run (English before any).
   Language CurrentLanguage() const { return language_; }
   void SetLanguage(Language language) { language_ = language; }
   // Reads both dictionaries of English names; each keeps its old text when
-  // its own request fails, the failure going into the next run's report.
+  // its own request fails, the failure going into the next run's report. An
+  // English run reads them itself unless they were read since the last run.
   void FetchDictionaries();
   const std::string& TeamDictionary() const { return team_dictionary_; }
   const std::string& ChampionshipDictionary() const { return championship_dictionary_; }
   std::string TranslateTeam(std::string_view name) const;
   std::string TranslateChampionship(std::string_view name) const;
 
-  // "brr/beturl.txt": where it is, forgetting it until it is read again, and
-  // its answer taken in.
-  std::string TeamListAddress() const;
-  void ForgetTeamList();
-  void TakeTeamList(const FetchResult& answer);
-  const std::vector<std::string>& TeamPageList() const { return team_page_list_; }
-  // Why the last read of the team list failed; a run reads it again then.
-  bool TeamListFailed() const { return team_list_problem_.has_value(); }
+  // "brr/beturl.txt": read in the background from ReadTeamList on, moved on
+  // by whoever has the turn meanwhile, awaited by the run (which reads it
+  // itself when nobody asked, or asks again when the last read failed).
+  void ReadTeamList() { team_list_.Read(client_); }
+  void MoveTeamListOn() { team_list_.MoveOn(std::chrono::milliseconds(0)); }
+  bool TeamListPending() const { return team_list_.Pending(); }
+  // Returns once the list is in (or failed), calling `between` meanwhile.
+  void AwaitTeamList(const std::function<void()>& between) { team_list_.Await(between); }
+  void ForgetTeamList() { team_list_.Forget(); }
+  const std::vector<std::string>& TeamPageList() const { return team_list_.Lines(); }
 
   const MatchTable& Rows(Grid grid) const { return grid == Grid::kAll ? all_rows_ : day_rows_; }
   // Replaces a table's rows with rows read elsewhere.
@@ -64,25 +74,32 @@ class Analysis {
   void Reorder(Grid grid, const std::vector<std::size_t>& order);
   // The match the details show, as last read.
   const MatchStats& Stats() const { return match_stats_; }
-  RunHistory& History() { return history_; }
-  const RunHistory& History() const { return history_; }
 
-  // The run: the line read, names translated in English, the statistics pass
-  // unless `statistics` is false...
-  void ReadLine(bool statistics);
-  // ...then, in Russian, today's table read and published unless it already
-  // is, and the day's table saved. A save that fails is told by its message
-  // (returned), and the run still ends with its table and status.
-  std::optional<std::string> PublishAndSave();
+  // The history kept: the row's line as first seen today and now (nothing
+  // when not known), the marked bets of the matches settled in the last
+  // `last_days` days (nothing: all), the user's calendar day by the history's
+  // clock, and why the last run's history (or its opening) was not saved.
+  const history::LineMovement* MovementOf(const MatchRow& row) const;
+  std::vector<history::MarkedBet> MarkedBets(std::optional<int> last_days);
+  Date HistoryToday() const { return history_.Today(); }
+  const std::optional<history::Status>& HistoryFailure() const { return history_.Failure(); }
+
+  // The run: the dictionaries in English and the team list read, the line
+  // read, names translated in English, the statistics pass when asked;
+  // then, in Russian, today's table read and published unless it already is,
+  // and the day's table saved; the run kept in the history. The observer is
+  // told when the line is read, and the run's status at the end (its report
+  // starting the log afresh).
+  RunOutcome Run(const RunOptions& options);
   // Before a run starts again: no day's table, no match read.
   void StartAgain();
 
   // A click on row `row`: its pages read afresh, its indicators rounded as
   // their labels and coloured.
   void ReadRow(Grid grid, int row);
-  // "Go Total All" over a table; the window gets its turn before each row's
-  // colours (NextGrid1) or after them (NextGrid2).
-  void RecomputeAll(Grid grid, ReadPolicy::Messages messages);
+  // "Go Total All" over a table: every row read again, its indicators rounded
+  // to two decimals and coloured, the marks kept in the history.
+  void RecomputeAll(Grid grid);
   // Asks the pass under way to stop before its next row.
   void Stop() { stop_requested_ = true; }
 
@@ -107,21 +124,28 @@ class Analysis {
   std::string TodayText() const;
 
  private:
-  // Reads the rows from `first` to `end` of a table with `policy`: the one
-  // loop behind the run's passes, a click and "Go Total All".
-  ReadSummary ReadRows(Grid grid, std::size_t first, std::size_t end, const ReadPolicy& policy);
+  // Reads the rows from `first` to `end` of a table: the one loop behind the
+  // run's passes, a click and "Go Total All". `earlier` (publishing only)
+  // holds per row what the statistics pass computed.
+  ReadSummary ReadRows(Grid grid, std::size_t first, std::size_t end, Reading reading,
+                       const std::vector<std::optional<StepValues>>* earlier = nullptr);
   MatchTable& Table(Grid grid) { return grid == Grid::kAll ? all_rows_ : day_rows_; }
   void ValuesChanged(Grid grid, std::size_t first, std::size_t count);
   void ShowStatus(const Status& status);
   void ProcessMessages() const { hooks_.ProcessMessages(); }
   StatsSources Sources();
-  // One row: read, settled, computed and stored as the policy says; false when
-  // its statistics page could not be read.
-  bool ReadOne(Grid grid, std::size_t row, StatsPass& pass, const ReadPolicy& policy);
+  // One row: read, settled, computed and stored as its reading says; false
+  // when its statistics page could not be read.
+  bool ReadOne(Grid grid, std::size_t row, StatsPass& pass, Reading reading,
+               const std::optional<StepValues>* earlier);
+  void AwaitTeamListShowingActivity();
+  void ReadLine(bool statistics);
   void TranslationPass();
   void StatisticsPass();
+  // Returns why the day's table could not be saved.
+  std::optional<std::string> PublishAndSave(bool publish);
   void PublishToday();
-  SaveOutcome SaveTable(const MatchTable& table);
+  SaveOutcome SaveTable(const MatchTable& table, bool publish);
   void KeepMarks(const MatchTable& rows);
 
   SessionClient& client_;
@@ -133,9 +157,9 @@ class Analysis {
   Language language_ = Language::kEnglish;
   std::string team_dictionary_;
   std::string championship_dictionary_;
-  PageReport dictionary_problems_;  // the dictionaries' last requests that failed
-  std::vector<std::string> team_page_list_;
-  std::optional<PageProblem> team_list_problem_;
+  PageReport dictionary_problems_;   // the dictionaries' last requests that failed
+  bool dictionaries_fresh_ = false;  // read since the last run
+  TeamList team_list_;
   MatchTable all_rows_;  // NextGrid1's
   MatchTable day_rows_;  // NextGrid2's
   MatchStats match_stats_;

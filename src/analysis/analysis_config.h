@@ -3,12 +3,16 @@
 // are written: plain values, filled by the window from its own settings.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "base/dates.h"
 #include "history/run_record.h"
 #include "web/url_probe.h"
 
 namespace kavero {
+
+// Where kavero-demo-site answers by default.
+inline constexpr std::string_view kDemoSiteAddress = "http://127.0.0.1:8641/";
 
 struct AnalysisConfig {
   std::string bookmaker_site;

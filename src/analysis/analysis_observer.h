@@ -54,6 +54,8 @@ class AnalysisObserver {
   virtual void StatusChanged(const Status& status) = 0;
   // True while a pass that Stop ends is under way.
   virtual void StoppableChanged(bool stoppable) = 0;
+  // A run has read the line and made its passes; publishing and saving come next.
+  virtual void LineRead() {}
 };
 
 }  // namespace kavero

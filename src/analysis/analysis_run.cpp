@@ -1,5 +1,6 @@
-// The run: the line, the translation and statistics passes, and in Russian
-// the publishing pass, then the save of the day's table.
+// The run: the dictionaries and the team list, the line, the translation and
+// statistics passes, and in Russian the publishing pass, then the save of the
+// day's table and the run kept in the history.
 #include <exception>
 #include <optional>
 #include <utility>
@@ -12,6 +13,33 @@
 #include "web/keeping_turn.h"
 
 namespace kavero {
+
+RunOutcome Analysis::Run(const RunOptions& options) {
+  language_ = options.language;
+  if (language_ == Language::kEnglish && !dictionaries_fresh_) FetchDictionaries();
+  dictionaries_fresh_ = false;
+  AwaitTeamListShowingActivity();
+  ReadLine(options.statistics);
+  if (observer_) observer_->LineRead();
+  RunOutcome outcome;
+  outcome.save_failure = PublishAndSave(options.publish);
+  outcome.status = RunStatus();
+  outcome.status.history_restarted = history_.TakeRestart();
+  outcome.status.log = Status::Log::kNewRun;
+  ShowStatus(outcome.status);
+  return outcome;
+}
+
+void Analysis::AwaitTeamListShowingActivity() {
+  // A list that could not be read is asked for again.
+  if (!team_list_.Pending() && (!team_list_.Answered() || team_list_.Failed())) ReadTeamList();
+  if (!team_list_.Pending()) return;
+  // A gauge without a range shows that something is under way.
+  const int maximum = hooks_.gauge->maximum;
+  hooks_.gauge->SetMaximum(0);
+  team_list_.Await(hooks_.process_messages);
+  hooks_.gauge->SetMaximum(maximum);
+}
 
 void Analysis::ReadLine(bool statistics) {
   run_report_.clear();
@@ -28,7 +56,7 @@ void Analysis::ReadLine(bool statistics) {
     TakeRows(Grid::kAll, std::move(rows));
   }
   run_line_problems_ = run_report_.size();
-  Note(&run_report_, team_list_problem_);
+  Note(&run_report_, team_list_.Problem());
   history_.StartRun(all_rows_);
   hooks_.gauge->SetMaximum(static_cast<int>(all_rows_.size()));
   TranslationPass();
@@ -57,22 +85,21 @@ void Analysis::TranslationPass() {
 }
 
 void Analysis::StatisticsPass() {
-  const ReadSummary summary =
-      ReadRows(Grid::kAll, 0, all_rows_.size(),
-               {.fresh = true, .messages = ReadPolicy::Messages::kAfterRow, .stoppable = true});
+  const ReadSummary summary = ReadRows(Grid::kAll, 0, all_rows_.size(), Reading::kRun);
   run_not_read_ += summary.not_read;
   run_report_.insert(run_report_.end(), summary.problems.begin(), summary.problems.end());
   statistics_read_ = true;
 }
 
-std::optional<std::string> Analysis::PublishAndSave() {
+std::optional<std::string> Analysis::PublishAndSave(bool publish) {
   hooks_.gauge->SetValue(0);
-  if (language_ == Language::kRussian) PublishToday();
+  publish = publish && language_ == Language::kRussian;
+  if (publish) PublishToday();
   // A file that cannot be written is reported, and the user still gets the
   // table the run computed.
   std::optional<std::string> failure;
   try {
-    const SaveOutcome outcome = SaveTable(day_rows_);
+    const SaveOutcome outcome = SaveTable(day_rows_, publish);
     run_publishing_ = RunPublishing{outcome, TodayText(), day_rows_.size()};
     Note(&run_report_, outcome.failure);
   } catch (const RunCancelled&) {
@@ -102,11 +129,8 @@ void Analysis::PublishToday() {
   hooks_.gauge->SetMaximum(static_cast<int>(day_rows_.size()));
   // A row whose page fails now keeps what the statistics pass computed for
   // it, else it is published with 0.
-  const ReadSummary summary = ReadRows(Grid::kDay, 0, day_rows_.size(),
-                                       {.rounding = ReadPolicy::Rounding::kTwoDecimals,
-                                        .earlier = &computed,
-                                        .messages = ReadPolicy::Messages::kBeforeReading,
-                                        .steps = MatchDetails::Steps::kStored});
+  const ReadSummary summary =
+      ReadRows(Grid::kDay, 0, day_rows_.size(), Reading::kPublishing, &computed);
   run_publish_not_read_ += summary.not_read;
   run_report_.insert(run_report_.end(), summary.problems.begin(), summary.problems.end());
 }

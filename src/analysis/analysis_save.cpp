@@ -27,11 +27,11 @@ std::string NowStamp() {
 
 }  // namespace
 
-SaveOutcome Analysis::SaveTable(const MatchTable& table) {
+SaveOutcome Analysis::SaveTable(const MatchTable& table, bool publish) {
   // The probe and the post keep the window answering while the publisher thinks.
   const auto pumping = client_.NewPumpingClient(hooks_.process_messages);
   const ProbeLimits limits = config_.probe_limits;
-  return SaveResults(table, {.language = language_,
+  return SaveResults(table, {.publish = publish,
                              .today = TodayText(),
                              .decimal_separator = config_.decimal_separator,
                              .file_path = config_.saves_path,
@@ -49,7 +49,7 @@ SaveOutcome Analysis::SaveTable(const MatchTable& table) {
 
 void Analysis::Save(Grid grid) {
   const MatchTable& table = Rows(grid);
-  const SaveOutcome outcome = SaveTable(table);
+  const SaveOutcome outcome = SaveTable(table, language_ == Language::kRussian);
   Status status{.kind = Status::Kind::kSaved,
                 .publishing = RunPublishing{outcome, TodayText(), table.size()},
                 .saved_to = config_.saves_path,

@@ -40,6 +40,10 @@ struct Status {
   std::string home{}, away{};                 // kMatchNotRead, kMatchProblems
   std::optional<PageProblem> problem{};       // kLineNotRead, kMatchNotRead
   std::string saved_to{};                     // kSaved
+  // kRun, kLineNotRead: the history was not saved (said in the report too),
+  // and, once, a history file was moved aside for a new one.
+  bool history_not_saved = false;
+  bool history_restarted = false;
   // What the status line's report lists (kRun and kLineNotRead: the run's).
   PageReport report{};
   Log log = Log::kNothing;

@@ -1,6 +1,8 @@
 // The one loop that reads rows' statistics: the run's passes, a click and
-// "Go Total All" differ only in their policy.
+// "Go Total All" differ only in the policy of their kind of reading.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/analysis.h"
 #include "stats/goals_model.h"
@@ -10,6 +12,60 @@
 
 namespace kavero {
 namespace {
+
+// How a kind of reading goes, row by row.
+struct ReadPolicy {
+  enum class Rounding { kNone, kLabel, kTwoDecimals };
+  // When the window gets its turn within a row.
+  enum class Messages { kNever, kBeforeReading, kBeforeColours, kAfterRow };
+
+  Rounding rounding = Rounding::kNone;
+  // A fresh row (filled for the first time) that fails shows as not read.
+  bool fresh = false;
+  bool colours = false;
+  Messages messages = Messages::kNever;
+  bool stoppable = false;
+  bool gauge = true;       // the gauge counts the rows
+  bool read_ahead = true;  // the configured read-ahead applies
+  bool translate = false;  // the history's names translated, in English
+  // What the detail area shows of the indicators (kComputed: kNotRead when none were).
+  MatchDetails::Steps steps = MatchDetails::Steps::kUnchanged;
+  bool movement = false;    // the row's line movement shown
+  bool keep_marks = false;  // the rows read are kept in the history
+};
+
+ReadPolicy PolicyOf(Reading reading, Grid grid) {
+  using Messages = ReadPolicy::Messages;
+  switch (reading) {
+    case Reading::kRun:
+      return {.fresh = true, .messages = Messages::kAfterRow, .stoppable = true};
+    case Reading::kPublishing:
+      // A row that fails keeps what the statistics pass computed for it.
+      return {.rounding = ReadPolicy::Rounding::kTwoDecimals,
+              .messages = Messages::kBeforeReading,
+              .steps = MatchDetails::Steps::kStored};
+    case Reading::kClick:
+      // A click always reads the three pages afresh through the client itself.
+      return {.rounding = ReadPolicy::Rounding::kLabel,
+              .colours = true,
+              .gauge = false,
+              .read_ahead = false,
+              .translate = true,
+              .steps = MatchDetails::Steps::kComputed,
+              .movement = true,
+              .keep_marks = true};
+    case Reading::kGoTotalAll:
+      // A row whose page fails keeps its values and colours. NextGrid1's
+      // colours wait for the window's turn, NextGrid2's come with the row.
+      return {.rounding = ReadPolicy::Rounding::kTwoDecimals,
+              .colours = true,
+              .messages = grid == Grid::kAll ? Messages::kBeforeColours : Messages::kAfterRow,
+              .stoppable = true,
+              .steps = MatchDetails::Steps::kStored,
+              .keep_marks = true};
+  }
+  return {};
+}
 
 double Rounded(double value, ReadPolicy::Rounding rounding) {
   switch (rounding) {
@@ -45,8 +101,9 @@ class StoppablePass {
 
 }  // namespace
 
-ReadSummary Analysis::ReadRows(Grid grid, std::size_t first, std::size_t end,
-                               const ReadPolicy& policy) {
+ReadSummary Analysis::ReadRows(Grid grid, std::size_t first, std::size_t end, Reading reading,
+                               const std::vector<std::optional<StepValues>>* earlier) {
+  const ReadPolicy policy = PolicyOf(reading, grid);
   MatchTable& table = Table(grid);
   StatsPass pass(table, Sources(), policy.read_ahead && config_.read_ahead,
                  hooks_.process_messages);
@@ -62,7 +119,9 @@ ReadSummary Analysis::ReadRows(Grid grid, std::size_t first, std::size_t end,
       break;
     }
     if (policy.messages == ReadPolicy::Messages::kBeforeReading) ProcessMessages();
-    if (!ReadOne(grid, r, pass, policy)) ++summary.not_read;
+    const std::optional<StepValues> earlier_steps =
+        earlier ? (*earlier)[r] : std::optional<StepValues>();
+    if (!ReadOne(grid, r, pass, reading, earlier ? &earlier_steps : nullptr)) ++summary.not_read;
     const PageReport& problems = match_stats_.problems;
     summary.problems.insert(summary.problems.end(), problems.begin(), problems.end());
     if (policy.messages == ReadPolicy::Messages::kAfterRow) ProcessMessages();
@@ -78,10 +137,12 @@ ReadSummary Analysis::ReadRows(Grid grid, std::size_t first, std::size_t end,
   return summary;
 }
 
-bool Analysis::ReadOne(Grid grid, std::size_t r, StatsPass& pass, const ReadPolicy& policy) {
+bool Analysis::ReadOne(Grid grid, std::size_t r, StatsPass& pass, Reading reading,
+                       const std::optional<StepValues>* earlier) {
+  const ReadPolicy policy = PolicyOf(reading, grid);
   MatchRow& row = Table(grid)[r];
   pass.Load(r, match_stats_);
-  history_.Settle(row, match_stats_, team_page_list_);
+  history_.Settle(row, match_stats_, team_list_.Lines());
   NameMatch(match_stats_.problems, row.home, row.away);
   // The indicators come from the bookmaker's names, as the row held them before its pages were
   // read.
@@ -94,12 +155,11 @@ bool Analysis::ReadOne(Grid grid, std::size_t r, StatsPass& pass, const ReadPoli
     row.goals_model = ComputeGoalsModel(match_stats_.league_rows[0], match_stats_.league_rows[1],
                                         row.total, row.under, row.over);
   }
-  const std::optional<StepValues> earlier =
-      policy.earlier ? (*policy.earlier)[r] : std::optional<StepValues>();
-  const bool fresh = policy.earlier ? !earlier : policy.fresh;
+  // Without an earlier value the row is fresh.
+  const bool fresh = earlier ? !earlier->has_value() : policy.fresh;
   const bool read = TakeSteps(row, match_stats_, fresh);
-  if (read || policy.earlier) {
-    const std::optional<StepValues> stored = read ? steps : earlier;
+  if (read || earlier) {
+    const std::optional<StepValues> stored = read ? steps : *earlier;
     row.step1 = stored ? Rounded(stored->step1, policy.rounding) : 0;
     row.step2 = stored ? Rounded(stored->step2, policy.rounding) : 0;
   }
@@ -129,19 +189,10 @@ bool Analysis::ReadOne(Grid grid, std::size_t r, StatsPass& pass, const ReadPoli
 void Analysis::ReadRow(Grid grid, int row) {
   const MatchTable& table = Table(grid);
   if (row < 0 || row >= static_cast<int>(table.size())) return;
-  // A click always reads the three pages afresh through the client itself.
   const auto first = static_cast<std::size_t>(row);
   const std::string home = table[first].home;
   const std::string away = table[first].away;
-  ReadRows(grid, first, first + 1,
-           {.rounding = ReadPolicy::Rounding::kLabel,
-            .colours = true,
-            .gauge = false,
-            .read_ahead = false,
-            .translate = true,
-            .steps = MatchDetails::Steps::kComputed,
-            .movement = true,
-            .keep_marks = true});
+  ReadRows(grid, first, first + 1, Reading::kClick);
   Status status = RunStatus();
   if (match_stats_.statistics_failure) {
     status = {.kind = Status::Kind::kMatchNotRead,
@@ -161,17 +212,10 @@ void Analysis::ReadRow(Grid grid, int row) {
   ShowStatus(status);
 }
 
-void Analysis::RecomputeAll(Grid grid, ReadPolicy::Messages messages) {
+void Analysis::RecomputeAll(Grid grid) {
   const MatchTable& table = Table(grid);
   hooks_.gauge->SetMaximum(static_cast<int>(table.size()));
-  // A row whose page fails keeps its values and colours.
-  const ReadSummary summary = ReadRows(grid, 0, table.size(),
-                                       {.rounding = ReadPolicy::Rounding::kTwoDecimals,
-                                        .colours = true,
-                                        .messages = messages,
-                                        .stoppable = true,
-                                        .steps = MatchDetails::Steps::kStored,
-                                        .keep_marks = true});
+  const ReadSummary summary = ReadRows(grid, 0, table.size(), Reading::kGoTotalAll);
   Status status = RunStatus();
   if (!summary.problems.empty()) {
     status = {.kind = Status::Kind::kGoTotalAll,

@@ -36,4 +36,12 @@ std::filesystem::path FolderForFiles(const std::filesystem::path& preferred,
   return fallback;
 }
 
+DataFiles ProgramDataFiles(const std::filesystem::path& program_folder) {
+  const std::filesystem::path data = UserDataFolder();
+  return {.saves_path = (FolderForFiles(program_folder, data) / "saves.txt").string(),
+          .previous_saves_folder = data.string(),
+          .report_log_path = (data / "run-report.log").string(),
+          .history_folder = data.string()};
+}
+
 }  // namespace kavero

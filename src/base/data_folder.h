@@ -3,6 +3,7 @@
 // when that folder takes files (a build folder, an unpacked copy), otherwise
 // (an installed /usr/bin) in the user's data folder.
 #include <filesystem>
+#include <string>
 
 namespace kavero {
 
@@ -18,5 +19,17 @@ std::filesystem::path UserDataFolder();
 // `fallback`, made too (whoever writes there meets any error).
 std::filesystem::path FolderForFiles(const std::filesystem::path& preferred,
                                      const std::filesystem::path& fallback);
+
+// Where the program keeps its files, the window and kavero-run alike.
+struct DataFiles {
+  std::string saves_path;             // "saves.txt"
+  std::string previous_saves_folder;  // the replaced saves kept
+  std::string report_log_path;        // "run-report.log"
+  std::string history_folder;         // "history.sqlite"
+};
+
+// "saves.txt" in FolderForFiles(program_folder, UserDataFolder()); the rest in
+// the user's data folder.
+DataFiles ProgramDataFiles(const std::filesystem::path& program_folder);
 
 }  // namespace kavero

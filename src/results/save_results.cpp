@@ -10,7 +10,7 @@ namespace kavero {
 SaveOutcome SaveResults(const MatchTable& table, const SaveContext& context) {
   const std::string text = SavedText(table, context.decimal_separator);
   SaveOutcome outcome;
-  if (context.language == Language::kRussian) {
+  if (context.publish) {
     const std::string& server = context.publishing_server;
     outcome.publishing = Publishing::kAlreadyThere;
     if (!context.probe(server + "kavero/" + context.today + ".txt")) {
@@ -20,6 +20,7 @@ SaveOutcome SaveResults(const MatchTable& table, const SaveContext& context) {
       outcome.publishing = outcome.failure ? Publishing::kFailed : Publishing::kSent;
     }
   }
+  if (context.file_path.empty()) return outcome;
   KeepPreviousSave(context.file_path, text, context.previous_saves_folder, context.now);
   ReplaceFile(context.file_path, text);
   return outcome;

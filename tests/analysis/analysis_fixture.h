@@ -35,7 +35,12 @@ class NotingObserver : public AnalysisObserver {
   void StoppableChanged(bool stoppable) override {
     events_.push_back(stoppable ? "stoppable" : "not stoppable");
   }
+  void LineRead() override {
+    events_.emplace_back("line read");
+    if (on_line_read_) on_line_read_();
+  }
 
+  std::function<void()> on_line_read_;
   std::vector<std::string> events_;
   std::vector<MatchDetails::Steps> details_;
   std::vector<StepValues> computed_;
@@ -96,10 +101,20 @@ class AnalysisTest : public ::testing::Test {
                                            RunHooks{&gauge_, [this] { Pump(); }});
     shown_ = analysis_.get();
     analysis_->SetObserver(&observer_);
-    analysis_->SetLanguage(language);
-    if (language == Language::kEnglish) analysis_->FetchDictionaries();
-    analysis_->TakeTeamList(client_->Get(analysis_->TeamListAddress()));
+    language_ = language;
+    if (as_a_window_starts_) {
+      // As a window leaves it before its first run: a click may come before any.
+      analysis_->SetLanguage(language);
+      if (language == Language::kEnglish) analysis_->FetchDictionaries();
+      analysis_->ReadTeamList();
+      analysis_->AwaitTeamList({});
+    }
     return *analysis_;
+  }
+
+  // A run in the language the analysis was opened in.
+  RunOutcome Run(bool statistics) {
+    return analysis_->Run({.language = language_, .statistics = statistics});
   }
 
   std::string ReadFile(const std::string& name) const {
@@ -119,6 +134,10 @@ class AnalysisTest : public ::testing::Test {
   std::unique_ptr<SessionClient> client_;
   Gauge gauge_;
   std::unique_ptr<Analysis> analysis_;
+  Language language_ = Language::kEnglish;
+  // Open reads the dictionaries and the team list as a window's start-up does;
+  // false leaves everything to the run.
+  bool as_a_window_starts_ = true;
   const Analysis* shown_ = nullptr;
   NotingObserver observer_{shown_};
   int pumps_ = 0;

@@ -13,8 +13,8 @@ TEST_F(AnalysisTest, ARunReadsEveryRowAndCountsThoseNotRead) {
   site_.matches = {{"28.12.2026", "A", "B", "stat/1.html"},
                    {"28.12.2026", "C", "D", "stat/9.html"}};
   site_.pages["/stat/1.html"] = LopsidedPage();
-  Analysis& analysis = Open(Language::kRussian);
-  analysis.ReadLine(true);
+  Analysis& analysis = Open(Language::kEnglish);
+  const Status status = Run(true).status;
 
   const MatchTable& rows = analysis.Rows(Grid::kAll);
   ASSERT_EQ(rows.size(), 2u);
@@ -28,11 +28,12 @@ TEST_F(AnalysisTest, ARunReadsEveryRowAndCountsThoseNotRead) {
   EXPECT_GE(pumps_, 2) << "the window had its turn after each row";
   EXPECT_EQ(observer_.events_,
             (std::vector<std::string>{"before all insert 0+2 of 0", "after all insert 0+2 of 2",
-                                      "stoppable", "not stoppable"}));
+                                      "stoppable", "not stoppable", "line read"}));
   EXPECT_EQ(observer_.details_.size(), 2u);
   EXPECT_EQ(observer_.details_[0], MatchDetails::Steps::kUnchanged);
 
-  const Status status = analysis.RunStatus();
+  ASSERT_EQ(observer_.statuses_.size(), 1u) << "the run ends with its status";
+  EXPECT_EQ(observer_.statuses_[0].log, Status::Log::kNewRun);
   EXPECT_EQ(status.kind, Status::Kind::kRun);
   EXPECT_EQ(status.matches, 2u);
   EXPECT_TRUE(status.statistics_read);
@@ -44,7 +45,7 @@ TEST_F(AnalysisTest, ALineThatCannotBeReadIsTheStatus) {
   Analysis& analysis = Open(Language::kEnglish);
   client_->Disconnect();
   server_.Stop();
-  analysis.ReadLine(true);
+  Run(true);
   const Status status = analysis.RunStatus();
   EXPECT_EQ(status.kind, Status::Kind::kLineNotRead);
   ASSERT_TRUE(status.problem);
@@ -62,7 +63,7 @@ TEST_P(Step2InBothLanguages, IsTheSameForTheRunAClickAndGoTotalAll) {
   site_.pages["/stat/1.html"] = WorkedExamplePage("Арсенал", "Челси");
   team_pages_ = {{"Арсенал", "teams/ru.html"}, {"Arsenal", "teams/en.html"}};
   Analysis& analysis = Open(GetParam());
-  analysis.ReadLine(true);
+  Run(true);
   const bool english = GetParam() == Language::kEnglish;
   EXPECT_EQ(analysis.Rows(Grid::kAll).at(0).home, english ? "Arsenal" : InCp1251("Арсенал"));
   EXPECT_EQ(analysis.Rows(Grid::kAll)[0].step2, 1.78125);
@@ -73,7 +74,7 @@ TEST_P(Step2InBothLanguages, IsTheSameForTheRunAClickAndGoTotalAll) {
   MatchTable rows = analysis.Rows(Grid::kAll);
   rows[0].step2 = 0;
   analysis.TakeRows(Grid::kAll, rows);
-  analysis.RecomputeAll(Grid::kAll, ReadPolicy::Messages::kBeforeColours);
+  analysis.RecomputeAll(Grid::kAll);
   EXPECT_EQ(analysis.Rows(Grid::kAll)[0].step2, 1.78);
 }
 
@@ -121,11 +122,9 @@ TEST_F(AnalysisTest, GoTotalAllLetsTheWindowInBeforeOrAfterTheColours) {
   Analysis& analysis = Open(Language::kRussian);
   struct Case {
     Grid grid;
-    ReadPolicy::Messages messages;
     CellColour seen;  // the first row's Step1 colour when the window has its turn
   };
-  for (const Case& c : {Case{Grid::kAll, ReadPolicy::Messages::kBeforeColours, CellColour::kNone},
-                        Case{Grid::kDay, ReadPolicy::Messages::kAfterRow, CellColour::kRed}}) {
+  for (const Case& c : {Case{Grid::kAll, CellColour::kNone}, Case{Grid::kDay, CellColour::kRed}}) {
     analysis.TakeRows(c.grid, {LinkedRow("stat/1.html"), LinkedRow("stat/9.html")});
     // The colour at the window's first turn after the first row's value came in.
     std::vector<CellColour> seen;
@@ -133,7 +132,7 @@ TEST_F(AnalysisTest, GoTotalAllLetsTheWindowInBeforeOrAfterTheColours) {
       if (analysis.Rows(c.grid)[0].step2 != 0)
         seen.push_back(analysis.Rows(c.grid)[0].step1_colour);
     };
-    analysis.RecomputeAll(c.grid, c.messages);
+    analysis.RecomputeAll(c.grid);
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front(), c.seen);
     const MatchTable& rows = analysis.Rows(c.grid);
@@ -160,7 +159,7 @@ TEST_F(AnalysisTest, StopLeavesTheRowsNotComeToNotReadInARunAndAsTheyStoodAfterI
       analysis.Stop();
     }
   };
-  analysis.ReadLine(true);
+  Run(true);
   const MatchTable& rows = analysis.Rows(Grid::kAll);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_TRUE(rows[0].steps_read);
@@ -173,7 +172,7 @@ TEST_F(AnalysisTest, StopLeavesTheRowsNotComeToNotReadInARunAndAsTheyStoodAfterI
   kept[2].steps_not_read.reset();
   kept[2].step1 = 7;
   analysis.TakeRows(Grid::kAll, kept);
-  analysis.RecomputeAll(Grid::kAll, ReadPolicy::Messages::kBeforeColours);
+  analysis.RecomputeAll(Grid::kAll);
   EXPECT_EQ(analysis.Rows(Grid::kAll)[2].step1, 7) << "Go Total All leaves a stopped row as it was";
   EXPECT_FALSE(analysis.Rows(Grid::kAll)[2].steps_not_read);
 }
@@ -185,9 +184,8 @@ TEST_F(AnalysisTest, ThePublishingPassKeepsWhatTheRunComputedForARowThatFailsNow
   site_.pages["/stat/1.html"] = LopsidedPage();
   site_.pages["/stat/2.html"] = LopsidedPage();
   Analysis& analysis = Open(Language::kRussian);
-  analysis.ReadLine(true);
-  site_.pages.erase("/stat/2.html");
-  EXPECT_FALSE(analysis.PublishAndSave());
+  observer_.on_line_read_ = [this] { site_.pages.erase("/stat/2.html"); };
+  EXPECT_FALSE(Run(true).save_failure);
 
   const MatchTable& today = analysis.Rows(Grid::kDay);
   ASSERT_EQ(today.size(), 2u) << "today's rows only";
@@ -207,8 +205,7 @@ TEST_F(AnalysisTest, ThePublishingPassKeepsWhatTheRunComputedForARowThatFailsNow
 TEST_F(AnalysisTest, ThePublishingPassPublishesARowNeverComputedWith0) {
   site_.matches = {{"28.12.2026", "A", "B", "stat/2.html"}};
   Analysis& analysis = Open(Language::kRussian);
-  analysis.ReadLine(false);
-  EXPECT_FALSE(analysis.PublishAndSave());
+  EXPECT_FALSE(Run(false).save_failure);
   ASSERT_EQ(analysis.Rows(Grid::kDay).size(), 1u);
   EXPECT_EQ(analysis.Rows(Grid::kDay)[0].step1, 0);
   EXPECT_TRUE(analysis.Rows(Grid::kDay)[0].steps_not_read);

@@ -81,7 +81,7 @@ TEST_F(ClickTest, AValueBetweenTheThresholdsKeepsBothColours) {
 TEST_F(ClickTest, GoTotalAllStoresTwoDecimalsAndMovesTheGauge) {
   Analysis& analysis = OpenSite(Language::kEnglish);
   analysis.TakeRows(Grid::kAll, {LinkedRow("stat/2.html"), LinkedRow("stat/1.html")});
-  analysis.RecomputeAll(Grid::kAll, ReadPolicy::Messages::kBeforeColours);
+  analysis.RecomputeAll(Grid::kAll);
 
   const MatchTable& rows = analysis.Rows(Grid::kAll);
   EXPECT_EQ(rows[0].step1, 4);
@@ -98,7 +98,7 @@ TEST_F(ClickTest, GoTotalAllStoresTwoDecimalsAndMovesTheGauge) {
 
 TEST_F(ClickTest, GoTotalAllOnAnEmptyTableReadsNothing) {
   Analysis& analysis = OpenSite(Language::kEnglish);
-  analysis.RecomputeAll(Grid::kDay, ReadPolicy::Messages::kAfterRow);
+  analysis.RecomputeAll(Grid::kDay);
   EXPECT_FALSE(site_.Requested("/stat/"));
 }
 

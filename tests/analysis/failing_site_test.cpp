@@ -40,7 +40,7 @@ class FailingSiteTest : public AnalysisTest {
 TEST_F(FailingSiteTest, ARowNotReadIsMarkedWithItsReasonAndTheOthersKeepTheirValues) {
   statistics_.broken = "2";
   Analysis& analysis = OpenSite();
-  analysis.ReadLine(true);
+  Run(true);
   const MatchTable& rows = analysis.Rows(Grid::kAll);
   ASSERT_EQ(rows.size(), 3u);
   ASSERT_TRUE(rows[1].steps_not_read);
@@ -56,14 +56,14 @@ TEST_F(FailingSiteTest, ARowNotReadIsMarkedWithItsReasonAndTheOthersKeepTheirVal
   // The site is healthy again: the next run reads every row afresh.
   statistics_.broken = "none";  // read by the server thread only between requests
   analysis.StartAgain();
-  analysis.ReadLine(true);
+  Run(true);
   EXPECT_EQ(CountNotRead(analysis.Rows(Grid::kAll)), 0u);
   EXPECT_EQ(analysis.RunStatus().report.size(), 0u);
 }
 
 TEST_F(FailingSiteTest, ClicksAndGoTotalAllOnAFailingSiteKeepEveryValue) {
   Analysis& analysis = OpenSite();
-  analysis.ReadLine(true);
+  Run(true);
   analysis.ReadRow(Grid::kAll, 0);  // coloured: Step2 1.78 is red
   const auto before = ShownValues(analysis.Rows(Grid::kAll));
   ASSERT_EQ(before[0].colour2, CellColour::kRed);
@@ -75,7 +75,7 @@ TEST_F(FailingSiteTest, ClicksAndGoTotalAllOnAFailingSiteKeepEveryValue) {
   EXPECT_EQ(observer_.statuses_.back().kind, Status::Kind::kMatchNotRead);
   EXPECT_EQ(observer_.details_.back(), MatchDetails::Steps::kNotRead);
 
-  analysis.RecomputeAll(Grid::kAll, ReadPolicy::Messages::kBeforeColours);
+  analysis.RecomputeAll(Grid::kAll);
   EXPECT_EQ(ShownValues(analysis.Rows(Grid::kAll)), before);
   EXPECT_EQ(observer_.statuses_.back().not_read, 3u);
   EXPECT_EQ(observer_.statuses_.back().report.size(), 3u);
@@ -92,7 +92,7 @@ TEST_F(FailingSiteTest, ClicksAndGoTotalAllOnAFailingSiteKeepEveryValue) {
 TEST_F(FailingSiteTest, AHealthyClickAfterFailuresComputesAsBeforeAndNotReadRowsSaveAs0) {
   statistics_.failing = true;
   Analysis& analysis = OpenSite();
-  analysis.ReadLine(true);
+  Run(true);
   EXPECT_EQ(analysis.RunStatus().not_read, 3u);
   statistics_.failing = false;
   analysis.ReadRow(Grid::kAll, 0);
@@ -112,8 +112,7 @@ TEST_F(FailingSiteTest, ADictionaryThatFailsIsInTheNextRunsReportOnly) {
   Analysis& analysis = OpenSite();
   site_.pages.erase("/brr/basa.txt");
   analysis.FetchDictionaries();
-  analysis.ReadLine(true);
-  Status status = analysis.RunStatus();
+  Status status = Run(true).status;
   EXPECT_EQ(status.pages, 1u);
   ASSERT_EQ(status.report.size(), 1u);
   EXPECT_EQ(status.report[0].address, server_.base() + "brr/basa.txt");
@@ -121,8 +120,7 @@ TEST_F(FailingSiteTest, ADictionaryThatFailsIsInTheNextRunsReportOnly) {
 
   site_.pages["/brr/basa.txt"] = InCp1251("Arsenal=Арсенал\r\n");
   analysis.FetchDictionaries();
-  analysis.ReadLine(true);
-  status = analysis.RunStatus();
+  status = Run(true).status;
   EXPECT_EQ(status.pages, 0u);
   EXPECT_TRUE(status.report.empty());
 }

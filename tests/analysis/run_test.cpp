@@ -28,8 +28,7 @@ TEST_F(RunTest, EnglishWithoutStatisticsTranslatesTheNamesAndSavesNothing) {
                    {"28.12.2026", "Челси", "Фулхэм", "stat/2.html"},
                    {"05.01.2027", "Фулхэм", "Арсенал", "stat/3.html"}};
   Analysis& analysis = Open(Language::kEnglish);
-  analysis.ReadLine(false);
-  EXPECT_FALSE(analysis.PublishAndSave());
+  EXPECT_FALSE(Run(false).save_failure);
 
   const MatchTable& rows = analysis.Rows(Grid::kAll);
   ASSERT_EQ(rows.size(), 3u);
@@ -59,7 +58,7 @@ TEST_P(EnglishStatistics, AreReadWithTheTranslatedNames) {
   team_pages_ = {{"Арсенал", "teams/ru.html"}, {"Arsenal", "teams/en.html"}};
   Analysis& analysis =
       Open(Language::kEnglish, [](AnalysisConfig& config) { config.read_ahead = GetParam(); });
-  analysis.ReadLine(true);
+  Run(true);
 
   ASSERT_EQ(analysis.Rows(Grid::kAll).size(), 1u);
   EXPECT_EQ(analysis.Rows(Grid::kAll)[0].step1, 2.5);
@@ -78,8 +77,7 @@ TEST_F(RunTest, RussianPublishesTodaysMatchesWhenTodaysFileIsMissing) {
                    {kTodayText, "B", "A", "stat/3.html"}};
   site_.pages["/stat/1.html"] = WorkedExamplePage();
   Analysis& analysis = Open(Language::kRussian);
-  analysis.ReadLine(false);
-  EXPECT_FALSE(analysis.PublishAndSave());
+  EXPECT_FALSE(Run(false).save_failure);
 
   const MatchTable& published = analysis.Rows(Grid::kDay);
   ASSERT_EQ(published.size(), 2u);
@@ -115,8 +113,7 @@ TEST_P(NothingNewToPublish, LeavesTheDaysTableEmpty) {
   site_.pages["/stat/1.html"] = WorkedExamplePage();
   site_.today_published = GetParam().published;
   Analysis& analysis = Open(Language::kRussian);
-  analysis.ReadLine(false);
-  EXPECT_FALSE(analysis.PublishAndSave());
+  EXPECT_FALSE(Run(false).save_failure);
 
   EXPECT_TRUE(analysis.Rows(Grid::kDay).empty());
   EXPECT_EQ(site_.Posts(), GetParam().posts);
@@ -134,9 +131,63 @@ INSTANTIATE_TEST_SUITE_P(Days, NothingNewToPublish,
                                                {"datas=" + FormEncode(kTodayText) + "&stext=&"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Without a window nothing is read before the run: it reads the dictionaries
+// (in English), the team list and then the line itself.
+TEST_F(RunTest, ARunWithoutAWindowReadsWhatItNeedsItself) {
+  as_a_window_starts_ = false;
+  site_.matches = {{"28.12.2026", "Арсенал", "Челси", "stat/1.html"}};
+  site_.pages["/stat/1.html"] = WorkedExamplePage();
+  team_pages_ = {{"Arsenal", "teams/en.html"}};
+  Analysis& analysis = Open(Language::kEnglish);
+  EXPECT_TRUE(site_.Targets().empty());
+  EXPECT_EQ(Run(true).status.kind, Status::Kind::kRun);
+
+  const std::vector<std::string> targets = site_.Targets();
+  ASSERT_GE(targets.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(targets.begin(), targets.begin() + 4),
+            (std::vector<std::string>{"GET /brr/basa.txt", "GET /brr/chemp.txt",
+                                      "GET /brr/beturl.txt", "GET /bets/bets.php?line_id[]=1"}));
+  EXPECT_EQ(analysis.TeamPageList().size(), 1u);
+  EXPECT_EQ(analysis.Rows(Grid::kAll).at(0).home, "Arsenal");
+  EXPECT_TRUE(site_.Requested("GET /teams/en.html"));
+}
+
+// kavero-run's way: a Russian run that neither publishes nor touches "saves.txt".
+TEST_F(RunTest, RussianWithoutPublishingOrAFileLeavesThePublisherAndTheFileAlone) {
+  site_.matches = {{kTodayText, "A", "B", "stat/1.html"}};
+  site_.pages["/stat/1.html"] = WorkedExamplePage();
+  Analysis& analysis =
+      Open(Language::kRussian, [](AnalysisConfig& config) { config.saves_path = ""; });
+  const RunOutcome outcome =
+      analysis.Run({.language = Language::kRussian, .statistics = true, .publish = false});
+
+  EXPECT_FALSE(outcome.save_failure);
+  EXPECT_EQ(analysis.Rows(Grid::kAll).at(0).step1, 2.5);
+  EXPECT_TRUE(analysis.Rows(Grid::kDay).empty());
+  EXPECT_FALSE(site_.Requested("/kavero/"));
+  EXPECT_TRUE(site_.Posts().empty());
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "saves.txt"));
+  ASSERT_TRUE(outcome.status.publishing);
+  EXPECT_EQ(outcome.status.publishing->outcome.publishing, Publishing::kNotAsked);
+}
+
+TEST_F(RunTest, AHistoryThatCannotBeKeptIsInTheRunsStatusAndReport) {
+  std::ofstream(folder_ / "a-file") << "not a folder";
+  site_.matches = {{"28.12.2026", "A", "B", "stat/1.html"}};
+  const std::string history = (folder_ / "a-file" / "history").string();
+  Open(Language::kEnglish, [&](AnalysisConfig& config) { config.history_folder = history; });
+  const Status status = Run(false).status;
+  EXPECT_EQ(status.matches, 1u);
+  EXPECT_TRUE(status.history_not_saved);
+  ASSERT_EQ(status.report.size(), 1u);
+  EXPECT_EQ(status.report[0].address, history + "/history.sqlite");
+  EXPECT_EQ(status.report[0].detail.rfind("history was not saved (", 0), 0u);
+  EXPECT_EQ(status.pages, 0u) << "no page of the site failed";
+}
+
 TEST_F(RunTest, AnEmptyLineLeavesNoRowsNoDatesAndAnEmptyGauge) {
   Analysis& analysis = Open(Language::kEnglish);
-  analysis.ReadLine(true);
+  Run(true);
   EXPECT_TRUE(analysis.Rows(Grid::kAll).empty());
   EXPECT_EQ(gauge_.maximum, 0);
   EXPECT_EQ(analysis.Dates(), "");
@@ -148,8 +199,7 @@ TEST_F(RunTest, AFinalSaveThatFailsIsToldAndTheRowsStay) {
   const std::string saves = (folder_ / "blocker" / "saves.txt").string();
   Analysis& analysis =
       Open(Language::kEnglish, [&](AnalysisConfig& config) { config.saves_path = saves; });
-  analysis.ReadLine(false);
-  const std::optional<std::string> failure = analysis.PublishAndSave();
+  const std::optional<std::string> failure = Run(false).save_failure;
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->rfind("Cannot create file \"" + saves + "\". ", 0), 0u) << *failure;
   EXPECT_EQ(analysis.Rows(Grid::kAll).size(), 1u);

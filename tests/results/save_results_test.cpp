@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "base/cp1251_literal.h"
+#include "base/language.h"
 #include "results/saved_text.h"
 #include "support/loopback_server.h"
 #include "web/curl/curl_http_client.h"
@@ -71,7 +72,7 @@ class SaveResultsTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   SaveContext Context(Language language, const fs::path& file) {
-    return SaveContext{.language = language,
+    return SaveContext{.publish = language == Language::kRussian,
                        .today = kToday,
                        .decimal_separator = ',',
                        .file_path = file.string(),
@@ -213,6 +214,12 @@ TEST_F(SaveResultsTest, PublishedFormCarriesDateAndEncodedText) {
   ASSERT_EQ(posts_.size(), 2u);
   EXPECT_EQ(posts_[1], "datas=05%2E03%2E2024&stext=&");
   EXPECT_EQ(fs::file_size(folder_ / "saves.txt"), 0u);
+}
+
+TEST_F(SaveResultsTest, WithoutAFilePathPublishesAndWritesNoFile) {
+  SaveResults({Row("A", 1, 2)}, Context(Language::kRussian, ""));
+  EXPECT_EQ(posts_.size(), 1u);
+  EXPECT_TRUE(fs::is_empty(folder_));
 }
 
 TEST_F(SaveResultsTest, ProbesTodaysFileBeforePublishing) {

@@ -104,8 +104,8 @@ QStringList MarkRecordCells(const MarkRecordSummary& summary, Language language,
       any ? Percent(summary.moved_towards_share, decimal_separator) : none};
 }
 
-QWidget* ShowMyRecord(QWidget* owner, history::HistoryStore& store, const Date& today,
-                      Language language, char decimal_separator,
+QWidget* ShowMyRecord(QWidget* owner, MarkedBetsQuery marked_bets, Language language,
+                      char decimal_separator,
                       const std::function<QString(const QString& suggested)>& choose_csv_path,
                       const std::function<void(const QString&)>& show_error) {
   QDialog* dialog =
@@ -145,10 +145,11 @@ QWidget* ShowMyRecord(QWidget* owner, history::HistoryStore& store, const Date& 
 
   // The bets shown, for the export.
   auto bets = std::make_shared<std::vector<history::MarkedBet>>();
-  const auto fill = [&store, today, table, period, language, decimal_separator, bets] {
+  const auto fill = [marked_bets = std::move(marked_bets), table, period, language,
+                     decimal_separator, bets] {
     const std::optional<int> days =
         period->currentIndex() == 0 ? std::optional<int>(kRecordDefaultDays) : std::nullopt;
-    *bets = store.MarkedBets(days, today);
+    *bets = marked_bets(days);
     const auto summaries = SummariseMarks(*bets);
     for (int r = 0; r < static_cast<int>(summaries.size()); ++r) {
       const QStringList cells = MarkRecordCells(summaries[r], language, decimal_separator);

@@ -4,10 +4,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "backtest/marks_record.h"
 #include "base/language.h"
-#include "history/history_store.h"
+#include "history/marked_bet.h"
 
 class QWidget;
 
@@ -21,10 +23,15 @@ QStringList MarkRecordCells(const MarkRecordSummary& summary, Language language,
                             char decimal_separator);
 QStringList MarkRecordHeader(Language language);
 
-// Shows the dialog (one at a time), the period ending on `today`; `choose_csv_path` asks where its
+// The marked bets of the matches settled in the last `last_days` days to
+// today (nothing: all of them).
+using MarkedBetsQuery =
+    std::function<std::vector<history::MarkedBet>(std::optional<int> last_days)>;
+
+// Shows the dialog (one at a time); `choose_csv_path` asks where its
 // "Export CSV…" writes, "" when cancelled, and `show_error` says why it could not.
-QWidget* ShowMyRecord(QWidget* owner, history::HistoryStore& store, const Date& today,
-                      Language language, char decimal_separator,
+QWidget* ShowMyRecord(QWidget* owner, MarkedBetsQuery marked_bets, Language language,
+                      char decimal_separator,
                       const std::function<QString(const QString& suggested)>& choose_csv_path,
                       const std::function<void(const QString&)>& show_error);
 

@@ -1,6 +1,5 @@
 #include "app/texts/history_texts.h"
 
-#include <QDir>
 #include <QStringList>
 
 namespace kavero::app {
@@ -19,21 +18,18 @@ history::RunClock RunClockOf(const QDateTime& now) {
           now.time().hour() * 60 + now.time().minute()};
 }
 
-QString CellHint(const RunHistory& history, const MatchRow& row, history::OddsSide side,
-                 Language language, char decimal_separator) {
-  const history::LineMovement* movement = history.MovementOf(row);
+QString CellHint(const history::LineMovement* movement, history::OddsSide side, Language language,
+                 char decimal_separator) {
   if (movement == nullptr) return {};
   return QString::fromStdString(
       history::MovementHint(*movement, side, language, decimal_separator));
 }
 
-QString DetailLine(const RunHistory& history, const MatchRow& row, Language language,
+QString DetailLine(const history::LineMovement* movement, Language language,
                    char decimal_separator) {
   QStringList parts;
-  const QString under =
-      CellHint(history, row, history::OddsSide::kUnder, language, decimal_separator);
-  const QString over =
-      CellHint(history, row, history::OddsSide::kOver, language, decimal_separator);
+  const QString under = CellHint(movement, history::OddsSide::kUnder, language, decimal_separator);
+  const QString over = CellHint(movement, history::OddsSide::kOver, language, decimal_separator);
   if (!under.isEmpty())
     parts << Pick(language, QStringLiteral("Under "), QStringLiteral("Мен. ")) + under;
   if (!over.isEmpty())
@@ -41,9 +37,9 @@ QString DetailLine(const RunHistory& history, const MatchRow& row, Language lang
   return parts.join(QStringLiteral(" · "));
 }
 
-QString TakeStatusNote(RunHistory& history, Language language) {
+QString HistoryNote(const Status& status, Language language) {
   QString note;
-  if (history.TakeRestart()) {
+  if (status.history_restarted) {
     note += Pick(
         language,
         QStringLiteral(" · the\u00A0old\u00A0history\u00A0file\u00A0was\u00A0moved\u00A0aside, "
@@ -51,26 +47,11 @@ QString TakeStatusNote(RunHistory& history, Language language) {
         QStringLiteral(" · старый\u00A0файл\u00A0истории\u00A0отложен, "
                        "начат\u00A0новый"));
   }
-  if (history.Failure()) {
+  if (status.history_not_saved) {
     note += Pick(language, QStringLiteral(" · history\u00A0was\u00A0not\u00A0saved"),
                  QStringLiteral(" · история\u00A0не\u00A0сохранена"));
   }
   return note;
-}
-
-PageReport WithProblem(const RunHistory& history, PageReport report, Language language) {
-  if (!history.Failure()) return report;
-  PageProblem problem;
-  problem.address =
-      (QDir(QString::fromStdString(history.Folder())).filePath(QStringLiteral("history.sqlite")))
-          .toStdString();
-  problem.fault = PageFault::kFailed;
-  problem.detail = Pick(language, QStringLiteral("history was not saved (%1)"),
-                        QStringLiteral("история не сохранена (%1)"))
-                       .arg(QString::fromStdString(history.Failure()->detail))
-                       .toStdString();
-  report.push_back(std::move(problem));
-  return report;
 }
 
 }  // namespace kavero::app

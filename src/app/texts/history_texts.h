@@ -4,9 +4,9 @@
 #include <QDateTime>
 #include <QString>
 
-#include "analysis/run_history.h"
+#include "analysis/analysis_status.h"
 #include "base/language.h"
-#include "base/page_report.h"
+#include "history/line_movement.h"
 #include "history/run_record.h"
 
 namespace kavero::app {
@@ -14,17 +14,15 @@ namespace kavero::app {
 // The time the history keeps runs by, read off a clock of the window's.
 history::RunClock RunClockOf(const QDateTime& now);
 
-// The odds cell's movement hint; "" when that side did not move.
-QString CellHint(const RunHistory& history, const MatchRow& row, history::OddsSide side,
-                 Language language, char decimal_separator);
+// The odds cell's hint from a row's movement (null: not known); "" when that side did not move.
+QString CellHint(const history::LineMovement* movement, history::OddsSide side, Language language,
+                 char decimal_separator);
 // Both odds' movement on one line, for the detail area; "" when neither moved.
-QString DetailLine(const RunHistory& history, const MatchRow& row, Language language,
+QString DetailLine(const history::LineMovement* movement, Language language,
                    char decimal_separator);
 
 // What the status line adds after a run: a file moved aside (told once)
 // and a history not saved.
-QString TakeStatusNote(RunHistory& history, Language language);
-// `report` with a line saying that history was not saved, when it was not.
-PageReport WithProblem(const RunHistory& history, PageReport report, Language language);
+QString HistoryNote(const Status& status, Language language);
 
 }  // namespace kavero::app

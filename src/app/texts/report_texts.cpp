@@ -1,5 +1,6 @@
 #include "app/texts/report_texts.h"
 
+#include "analysis/report_words.h"
 #include "app/texts/widget_text.h"
 
 namespace kavero::app {
@@ -16,52 +17,7 @@ QString MatchName(std::string_view home, std::string_view away) {
 }  // namespace
 
 QString ReasonText(const PageProblem& problem, Language language) {
-  switch (problem.fault) {
-    case PageFault::kRefused:
-      return Pick(language, QStringLiteral("connection refused"),
-                  QStringLiteral("соединение не установлено"));
-    case PageFault::kNoHost:
-      return Pick(language, QStringLiteral("server not found"), QStringLiteral("сервер не найден"));
-    case PageFault::kTimeOut:
-      return Pick(language, QStringLiteral("time-out: no answer in time"),
-                  QStringLiteral("время ожидания истекло"));
-    case PageFault::kStatus:
-      return Pick(language, QStringLiteral("status %1"), QStringLiteral("статус %1"))
-          .arg(problem.status);
-    case PageFault::kRedirect:
-      return Pick(language, QStringLiteral("redirected elsewhere"),
-                  QStringLiteral("перенаправление на другой адрес"));
-    case PageFault::kTooLarge:
-      return Pick(language, QStringLiteral("page too large"),
-                  QStringLiteral("страница слишком большая"));
-    case PageFault::kCutOff:
-      return Pick(language, QStringLiteral("answer cut off"), QStringLiteral("ответ оборван"));
-    case PageFault::kFailed:
-      return Pick(language, QStringLiteral("failed: %1"), QStringLiteral("ошибка: %1"))
-          .arg(QString::fromStdString(problem.detail));
-    case PageFault::kUtf8LinePage:
-      return Pick(language, QStringLiteral("the page is UTF-8, a Windows-1251 page was expected"),
-                  QStringLiteral("страница в UTF-8, ожидалась страница в Windows-1251"));
-    case PageFault::kNoFootballSections:
-      return Pick(language, QStringLiteral("no football sections in the line menu"),
-                  QStringLiteral("в меню линии нет разделов футбола"));
-    case PageFault::kNoChampionshipHeading:
-      return Pick(language, QStringLiteral("no championship heading found"),
-                  QStringLiteral("не найден ни один заголовок чемпионата"));
-    case PageFault::kNoRecentResults:
-      return Pick(language, QStringLiteral("no recent results on the statistics page"),
-                  QStringLiteral("на странице статистики нет последних результатов"));
-    case PageFault::kTeamPageNotUtf8:
-      return Pick(language, QStringLiteral("the team page is not UTF-8"),
-                  QStringLiteral("страница команды не в UTF-8"));
-    case PageFault::kTeamRowNotFound:
-      return Pick(language, QStringLiteral("team row not found on the team page"),
-                  QStringLiteral("строка команды не найдена на странице команды"));
-    case PageFault::kStopped:
-      return Pick(language, QStringLiteral("not read: stopped"),
-                  QStringLiteral("не прочитано: остановлено"));
-  }
-  return {};
+  return QString::fromStdString(ReasonWords(problem, language));
 }
 
 QString ProblemLine(const PageProblem& problem, Language language) {

@@ -12,7 +12,7 @@ namespace kavero::app {
 
 void MainWindow::BuildHistoryHints() {
   const auto hint = [this](const MatchRow& row, bool under) {
-    return CellHint(core_.History(), row,
+    return CellHint(core_.MovementOf(row),
                     under ? history::OddsSide::kUnder : history::OddsSide::kOver,
                     core_.CurrentLanguage(), config_.regional.decimal_separator);
   };
@@ -28,8 +28,9 @@ void MainWindow::BuildMyRecordItems() {
 }
 
 void MainWindow::MyRecordClick() {
-  ShowMyRecord(this, core_.History().Store(), core_.History().Today(), core_.CurrentLanguage(),
-               config_.regional.decimal_separator, choose_csv_path, show_error);
+  ShowMyRecord(
+      this, [this](std::optional<int> last_days) { return core_.MarkedBets(last_days); },
+      core_.CurrentLanguage(), config_.regional.decimal_separator, choose_csv_path, show_error);
 }
 
 }  // namespace kavero::app

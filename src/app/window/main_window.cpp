@@ -19,7 +19,6 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "app/desktop/background_get.h"
 #include "app/desktop/browser_opener.h"
 #include "app/desktop/qt_translations.h"
 #include "app/desktop/regional.h"
@@ -40,6 +39,8 @@ namespace {
 using namespace kavero::literals;
 
 constexpr std::string_view kAllDates = " все"_w1251;
+// How often the team list's read is moved on while the window waits for the user.
+constexpr int kTeamListTimerMs = 15;
 constexpr std::string_view kHelpPath =
     "index.php?option=com_content&view=article&id=193&Itemid=35#manual";
 
@@ -83,7 +84,13 @@ MainWindow::MainWindow(const ClientFactories& clients, WindowConfig config, QWid
   BuildHistoryHints();
   ConnectHandlers();
   core_.SetObserver(this);
-  ReadTeamPageList();
+  // The window shows at once; the team list arrives while it answers.
+  core_.ReadTeamList();
+  connect(&team_list_timer_, &QTimer::timeout, this, [this] {
+    core_.MoveTeamListOn();
+    if (!core_.TeamListPending()) team_list_timer_.stop();
+  });
+  team_list_timer_.start(kTeamListTimerMs);
   FitToScreen();
 }
 
@@ -154,26 +161,8 @@ void MainWindow::Guarded(const std::function<void()>& handler) {
   }
 }
 
-void MainWindow::ReadTeamPageList() {
-  core_.ForgetTeamList();
-  // The window shows at once; the list arrives while it answers.
-  team_list_get_ = std::make_unique<BackgroundGet>(*client_, core_.TeamListAddress(),
-                                                   [this](const FetchResult& answer) {
-                                                     if (!closing_) core_.TakeTeamList(answer);
-                                                   });
-}
-
 void MainWindow::AwaitTeamPageList() {
-  if (team_list_get_) team_list_get_->Wait([] { QCoreApplication::processEvents(); });
-}
-
-void MainWindow::AwaitTeamPageListShowingActivity() {
-  if (!team_list_get_ || team_list_get_->Finished()) return;
-  // A gauge without a range shows that something is under way.
-  const int maximum = gauge_.maximum;
-  gauge_.SetMaximum(0);
-  team_list_get_->Wait([this] { ProcessMessages(); });
-  gauge_.SetMaximum(maximum);
+  core_.AwaitTeamList([] { QCoreApplication::processEvents(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

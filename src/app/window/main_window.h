@@ -3,6 +3,7 @@
 // program's state and does its work. The window forwards what the user does
 // and shows what the analysis tells it (analysis/analysis_observer.h).
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -34,7 +35,6 @@ class QUrl;
 
 namespace kavero::app {
 
-class BackgroundGet;
 class DetailArea;
 class MatchTableModel;
 class StatusLine;
@@ -118,6 +118,7 @@ class MainWindow : public QWidget, private AnalysisObserver {
   void DetailsChanged(const MatchDetails& details) override;
   void StatusChanged(const Status& status) override;
   void StoppableChanged(bool stoppable) override;
+  void LineRead() override;
   MatchTableModel& ModelOf(Grid grid) const;
 
   void BuildLayout();
@@ -139,18 +140,13 @@ class MainWindow : public QWidget, private AnalysisObserver {
   void ApplyCaptions(const Captions& captions);
   void ApplyEnglish();
   void ApplyRussian();
-  // Starts reading "brr/beturl.txt" while the window answers.
-  void ReadTeamPageList();
-  // Start waits for the team page list with the gauge showing activity.
-  void AwaitTeamPageListShowingActivity();
   // The run from the line download on; the caller has fixed the language.
   void RunAnalysis();
-  void GoTotalAll(Grid grid, ReadPolicy::Messages messages);
+  void GoTotalAll(Grid grid);
   void ExportCsv(Grid grid);
   void ShowGauge();
   void ShowStatus(const QString& text, PageReport report);
   void OpenRunReport();
-  void LogReport(const PageReport& report, bool new_run);
   void MyRecordClick();
   // Every control lies on the canvas, at the layout's size; the window shows
   // it whole, or scrolls it where the screen is smaller.
@@ -162,8 +158,8 @@ class MainWindow : public QWidget, private AnalysisObserver {
   Analysis core_;
   std::vector<QPixmap> flag_pictures_;
   bool closing_ = false;
-  // Loads "brr/beturl.txt" while the window answers; gone once it is in.
-  std::unique_ptr<BackgroundGet> team_list_get_;
+  // Moves the team list's read on while the window answers; stops once it is in.
+  QTimer team_list_timer_;
   PageReport shown_report_;                          // what the status line's report lists now
   Language captions_language_ = Language::kEnglish;  // of the captions last applied
 

@@ -36,30 +36,22 @@ void MainWindow::spSkinXFormButton1Click() {
 }
 
 void MainWindow::RunAnalysis() {
-  StartAgain1->setText(StartAgainCaption(core_.CurrentLanguage()));
-  StartAgain2->setText(StartAgainCaption(core_.CurrentLanguage()));
-  // A team list that could not be read is asked for again.
-  if (core_.TeamListFailed()) ReadTeamPageList();
-  AwaitTeamPageListShowingActivity();
-  core_.ReadLine(!ch->isChecked());
-  spSkinXFormButton2->hide();
-  spSkinStdLabel3->hide();
-  E->hide();
-  R->hide();
-  FillDateChoice();
+  const Language language = core_.CurrentLanguage();
+  StartAgain1->setText(StartAgainCaption(language));
+  StartAgain2->setText(StartAgainCaption(language));
+  // The start controls go once the line is read (LineRead), and the run ends
+  // with its status.
+  const RunOutcome outcome = core_.Run({.language = language, .statistics = !ch->isChecked()});
   // A file that cannot be written is reported, and the user still gets the
   // table the run computed rather than a start panel without a Start button.
-  if (const auto failure = core_.PublishAndSave(); failure && !closing_) {
-    show_error(QString::fromUtf8(failure->c_str()));
+  if (outcome.save_failure && !closing_) {
+    show_error(QString::fromUtf8(outcome.save_failure->c_str()));
   }
   pan1->hide();
   pan2->show();
   ch->hide();
   kol->setText(QString::number(core_.Rows(Grid::kAll).size()));
   ShowGauge();
-  Status status = core_.RunStatus();
-  status.log = Status::Log::kNewRun;
-  StatusChanged(status);
 }
 
 void MainWindow::StartAgainClick() {
@@ -93,18 +85,18 @@ void MainWindow::NextGrid2CellClick(int, int row) {
 }
 
 void MainWindow::GoTotalAll1Click() {
-  GoTotalAll(Grid::kAll, ReadPolicy::Messages::kBeforeColours);
+  GoTotalAll(Grid::kAll);
 }
 
 void MainWindow::GoTotalAll2Click() {
-  GoTotalAll(Grid::kDay, ReadPolicy::Messages::kAfterRow);
+  GoTotalAll(Grid::kDay);
 }
 
-void MainWindow::GoTotalAll(Grid grid, ReadPolicy::Messages messages) {
+void MainWindow::GoTotalAll(Grid grid) {
   pan2->setEnabled(false);
   pan1->show();
   pan1->raise();
-  core_.RecomputeAll(grid, messages);
+  core_.RecomputeAll(grid);
   pan1->hide();
   pan2->setEnabled(true);
   ShowGauge();

@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <tuple>
 
-#include "app/desktop/report_log.h"
+#include "analysis/report_log.h"
 #include "app/dialogs/run_report_view.h"
 #include "app/table/match_table_model.h"
 #include "app/texts/history_texts.h"
@@ -95,8 +95,16 @@ void MainWindow::DetailsChanged(const MatchDetails& details) {
   detail_area_->ShowGoalsModel(details.row.goals_model, language);
   if (details.movement) {
     detail_area_->ShowMovement(
-        DetailLine(core_.History(), details.row, language, config_.regional.decimal_separator));
+        DetailLine(core_.MovementOf(details.row), language, config_.regional.decimal_separator));
   }
+}
+
+void MainWindow::LineRead() {
+  spSkinXFormButton2->hide();
+  spSkinStdLabel3->hide();
+  E->hide();
+  R->hide();
+  FillDateChoice();
 }
 
 void MainWindow::StoppableChanged(bool stoppable) {
@@ -112,7 +120,6 @@ void MainWindow::StatusChanged(const Status& status) {
                                          status.publishing->matches, language)
                         : QString();
   QStringList items;
-  PageReport report = status.report;
   switch (status.kind) {
     case Status::Kind::kRun:
     case Status::Kind::kLineNotRead:
@@ -125,7 +132,6 @@ void MainWindow::StatusChanged(const Status& status) {
         items << PublishingNotReadText(status.publish_not_read, language);
       }
       if (!publishing.isEmpty()) items << publishing;
-      report = WithProblem(core_.History(), std::move(report), language);
       break;
     case Status::Kind::kMatchNotRead:
       items << MatchNotReadText(status.home, status.away, *status.problem, language);
@@ -143,10 +149,13 @@ void MainWindow::StatusChanged(const Status& status) {
   }
   QString text = items.join(QStringLiteral(" · "));
   if (status.kind == Status::Kind::kRun || status.kind == Status::Kind::kLineNotRead) {
-    text += TakeStatusNote(core_.History(), language);
+    text += HistoryNote(status, language);
   }
-  ShowStatus(text, report);
-  if (status.log != Status::Log::kNothing) LogReport(report, status.log == Status::Log::kNewRun);
+  ShowStatus(text, status.report);
+  if (status.log != Status::Log::kNothing) {
+    WriteReportLog(config_.report_log_path, status.report, language,
+                   status.log == Status::Log::kNewRun);
+  }
 }
 
 void MainWindow::ShowStatus(const QString& text, PageReport report) {
@@ -166,16 +175,6 @@ void MainWindow::ShowStatus(const QString& text, PageReport report) {
 void MainWindow::OpenRunReport() {
   ShowRunReport(this, shown_report_, core_.CurrentLanguage(),
                 QString::fromStdString(config_.report_log_path));
-}
-
-void MainWindow::LogReport(const PageReport& report, bool new_run) {
-  QStringList lines;
-  for (const PageProblem& problem : report) {
-    lines << Shown(problem.address) + QLatin1Char('\t') +
-                 ReasonText(problem, core_.CurrentLanguage()) + QLatin1Char('\t') +
-                 Shown(problem.match);
-  }
-  WriteReportLog(config_.report_log_path, lines, new_run);
 }
 
 }  // namespace kavero::app

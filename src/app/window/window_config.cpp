@@ -2,10 +2,8 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <filesystem>
 
 #include "app/desktop/regional.h"
-#include "app/desktop/report_log.h"
 #include "base/data_folder.h"
 #include "web/addresses.h"
 
@@ -16,12 +14,12 @@ WindowConfig DefaultWindowConfig() {
   config.bookmaker_site = std::string(BookmakerSite);
   config.publishing_server = std::string(PublishingServer);
   config.home_page = std::string(PublisherHomePage);
-  const auto program_folder = QCoreApplication::applicationDirPath().toStdString();
-  config.saves_path = (FolderForFiles(program_folder, UserDataFolder()) / "saves.txt").string();
-  config.previous_saves_folder = UserDataFolder().string();
+  const DataFiles files = ProgramDataFiles(QCoreApplication::applicationDirPath().toStdString());
+  config.saves_path = files.saves_path;
+  config.previous_saves_folder = files.previous_saves_folder;
   config.regional = RegionalSettingsOf(QLocale::system());
-  config.report_log_path = DefaultReportLogPath();
-  config.history_folder = std::filesystem::path(config.report_log_path).parent_path().string();
+  config.report_log_path = files.report_log_path;
+  config.history_folder = files.history_folder;
   return config;
 }
 

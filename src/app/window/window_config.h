@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "analysis/analysis_config.h"
 #include "base/dates.h"
 #include "web/http_client.h"
 #include "web/url_probe.h"
@@ -28,13 +29,13 @@ struct WindowConfig {
   std::function<QDateTime()> history_clock;
   // Where kavero-demo-site answers by default: a line refused there most
   // likely means the demo site was not started.
-  std::string demo_site = "http://127.0.0.1:8641/";
+  std::string demo_site{kDemoSiteAddress};
 };
 
-// The compile-time addresses, "saves.txt" beside the executable (or in the
-// user's data folder when that folder takes no files, see base/data_folder.h),
-// the report log in the user's application data and the system's regional
-// settings. Needs the application object.
+// The compile-time addresses, the program's files as kavero-run has them too
+// (base/data_folder.h: "saves.txt" beside the executable, or in the user's
+// data folder when that folder takes no files, the rest there) and the
+// system's regional settings. Needs the application object.
 WindowConfig DefaultWindowConfig();
 
 }  // namespace kavero::app
