@@ -20,7 +20,8 @@ SaveOutcome SaveResults(const MatchTable& table, const SaveContext& context) {
       outcome.publishing = outcome.failure ? Publishing::kFailed : Publishing::kSent;
     }
   }
-  KeepPreviousSave(context.file_path, text, context.previous_saves_folder, context.now);
+  outcome.kept_previous =
+      KeepPreviousSave(context.file_path, text, context.previous_saves_folder, context.now);
   ReplaceFile(context.file_path, text);
   return outcome;
 }

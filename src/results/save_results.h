@@ -38,6 +38,7 @@ enum class Publishing {
 struct SaveOutcome {
   Publishing publishing = Publishing::kNotAsked;
   std::optional<PageProblem> failure;
+  std::string kept_previous;  // where the rows the file held went; "" when none were kept
 };
 
 // In Russian, unless today's published file already answers, posts the saved
