@@ -1,6 +1,6 @@
 // A match's statistics page, read into the three history grids.
 #include "fuzz_input.h"
-#include "stats/history_reader.h"
+#include "stats/recent_results.h"
 #include "stats/step_indicators.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

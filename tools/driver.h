@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/window_config.h"
+#include "app/window/window_config.h"
 
 namespace kavero::tools {
 

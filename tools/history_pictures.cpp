@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <QToolTip>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 
 namespace kavero::tools {
 namespace {

@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "analysis/run_history.h"
-#include "app/app_style.h"
-#include "app/history_texts.h"
-#include "app/main_window.h"
-#include "app/my_record_dialog.h"
+#include "app/dialogs/my_record_dialog.h"
+#include "app/texts/history_texts.h"
+#include "app/window/app_style.h"
+#include "app/window/main_window.h"
 #include "driver.h"
 #include "history_pictures.h"
 #include "web/curl/clients.h"

@@ -15,9 +15,9 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/app_style.h"
-#include "app/main_window.h"
-#include "app/past_seasons_dialog.h"
+#include "app/dialogs/past_seasons_dialog.h"
+#include "app/window/app_style.h"
+#include "app/window/main_window.h"
 #include "driver.h"
 #include "web/curl/clients.h"
 

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <fstream>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "driver.h"
 #include "results/saved_text.h"
 #include "web/curl/clients.h"

@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "app/app_style.h"
-#include "app/main_window.h"
+#include "app/window/app_style.h"
+#include "app/window/main_window.h"
 #include "web/curl/clients.h"
 
 int main(int argc, char** argv) {

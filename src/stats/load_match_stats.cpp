@@ -8,7 +8,7 @@
 #include "base/field_line.h"
 #include "base/scores.h"
 #include "base/text_cuts.h"
-#include "stats/history_reader.h"
+#include "stats/recent_results.h"
 #include "stats/team_page.h"
 
 namespace kavero {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "stats/history_reader.h"
+#include "stats/recent_results.h"
 #include "stats/team_page.h"
 
 namespace kavero {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "stats/history_reader.h"
+#include "stats/recent_results.h"
 
 namespace kavero {
 

@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <atomic>
 
-#include "app/regional.h"
-#include "app/status_line.h"
+#include "app/desktop/regional.h"
+#include "app/window/status_line.h"
 #include "fixture_site.h"
 
 namespace kavero::app::testing {

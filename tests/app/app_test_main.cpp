@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/app_style.h"
+#include "app/window/app_style.h"
 
 int main(int argc, char** argv) {
   std::string runtime_dir;

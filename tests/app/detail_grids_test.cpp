@@ -8,7 +8,7 @@
 
 #include <map>
 
-#include "app/detail_area.h"
+#include "app/window/detail_area.h"
 #include "header_click.h"
 #include "window_fixture.h"
 

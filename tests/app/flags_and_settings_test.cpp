@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/flag_pictures.h"
-#include "app/regional.h"
+#include "app/desktop/regional.h"
+#include "app/table/flag_pictures.h"
 #include "base/encoding.h"
 #include "base/text_cuts.h"
 #include "line/flag_stems.h"

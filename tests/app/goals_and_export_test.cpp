@@ -9,8 +9,8 @@
 #include <QTableView>
 #include <QTableWidget>
 
-#include "app/elided_label.h"
-#include "app/goals_hints.h"
+#include "app/texts/goals_hints.h"
+#include "app/window/elided_label.h"
 #include "fixture_site.h"
 
 namespace kavero::app::testing {

@@ -10,9 +10,9 @@
 #include <chrono>
 #include <fstream>
 
-#include "app/elided_label.h"
-#include "app/my_record_dialog.h"
-#include "app/status_line.h"
+#include "app/dialogs/my_record_dialog.h"
+#include "app/window/elided_label.h"
+#include "app/window/status_line.h"
 #include "site.h"
 #include "window_fixture.h"
 

@@ -6,8 +6,8 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/detail_area.h"
-#include "app/elided_label.h"
+#include "app/window/detail_area.h"
+#include "app/window/elided_label.h"
 #include "fixture_site.h"
 
 namespace kavero::app::testing {

@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 
-#include "app/match_table_model.h"
+#include "app/table/match_table_model.h"
 #include "header_click.h"
 #include "window_fixture.h"
 

@@ -11,7 +11,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/past_seasons.h"
-#include "app/past_seasons_dialog.h"
+#include "app/dialogs/past_seasons_dialog.h"
 #include "window_fixture.h"
 
 namespace kavero::app::testing {

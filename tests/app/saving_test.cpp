@@ -1,7 +1,7 @@
 // Saving a match table from its context menu.
 #include <QAction>
 
-#include "app/status_line.h"
+#include "app/window/status_line.h"
 #include "fixture_site.h"
 
 namespace kavero::app::testing {

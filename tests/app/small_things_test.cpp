@@ -18,11 +18,11 @@
 #include <QTimer>
 #include <chrono>
 
-#include "app/browser_opener.h"
-#include "app/header_arrow_style.h"
-#include "app/report_texts.h"
-#include "app/status_line.h"
-#include "app/window_fit.h"
+#include "app/desktop/browser_opener.h"
+#include "app/table/header_arrow_style.h"
+#include "app/texts/report_texts.h"
+#include "app/window/status_line.h"
+#include "app/window/window_fit.h"
 #include "fixture_site.h"
 #include "header_click.h"
 

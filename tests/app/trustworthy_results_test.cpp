@@ -16,9 +16,9 @@
 #include <chrono>
 #include <thread>
 
-#include "app/regional.h"
-#include "app/report_texts.h"
-#include "app/status_line.h"
+#include "app/desktop/regional.h"
+#include "app/texts/report_texts.h"
+#include "app/window/status_line.h"
 #include "fixture_site.h"
 #include "support/raw_listener.h"
 

@@ -16,7 +16,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "base/encoding.h"
 #include "support/loopback_server.h"
 #include "web/curl/clients.h"
