@@ -86,9 +86,11 @@ TEST_F(PastSeasonsTest, TheMarksHeadersStateTheirRecordOnRealFootball) {
   for (const char* grid : {"NextGrid1", "NextGrid2"}) {
     SCOPED_TRACE(grid);
     EXPECT_TRUE(HeaderHint(grid, 10).endsWith(
-        "Step2 ≥ 2.7 (green): over 2.5 in 60 % of 1,990 real matches (2009–2024, 5 leagues); "
+        "Step2 ≥ 2.7 (green): over 2.5 in 60 % of 1,990 real matches (seasons 2009-10 to 2024-25, "
+        "5 leagues); "
         "the market expected 59 %; betting over on all of them returned −4.9 %\n"
-        "Step2 ≤ 2 (red): over 2.5 in 49 % of 13,071 real matches (2009–2024, 5 leagues); "
+        "Step2 ≤ 2 (red): over 2.5 in 49 % of 13,071 real matches (seasons 2009-10 to 2024-25, 5 "
+        "leagues); "
         "the market expected 49 %; betting under on all of them returned −7.2 %"))
         << HeaderHint(grid, 10).toStdString();
     EXPECT_TRUE(HeaderHint(grid, 9).contains("Step1 ≤ −5 (red): over 2.5 in 48 % of 1,524"));
@@ -99,7 +101,8 @@ TEST_F(PastSeasonsTest, TheMarksHeadersStateTheirRecordOnRealFootball) {
     SCOPED_TRACE(grid);
     EXPECT_TRUE(HeaderHint(grid, 6).endsWith(
         "На настоящем футболе эта отметка почти не встречается: 10 из 24\u00A0470 настоящих матчей "
-        "(2009–2024, лиг: 5), и только при коэффициентах, не оставлявших букмекеру маржи (не "
+        "(сезоны с 2009-10 по 2024-25, лиг: 5), и только при коэффициентах, не оставлявших "
+        "букмекеру маржи (не "
         "более −1,9 %); ставки на отмеченную сторону принесли +27,2 % — слишком мало ставок, "
         "чтобы судить"))
         << HeaderHint(grid, 6).toStdString();
