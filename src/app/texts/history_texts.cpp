@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QStringList>
 
+#include "base/scores.h"
+
 namespace kavero::app {
 namespace {
 
@@ -25,6 +27,20 @@ QString CellHint(const RunHistory& history, const MatchRow& row, history::OddsSi
   if (movement == nullptr) return {};
   return QString::fromStdString(
       history::MovementHint(*movement, side, language, decimal_separator));
+}
+
+std::optional<int> PriceMove(const RunHistory& history, const MatchRow& row,
+                             history::OddsSide side) {
+  const history::LineMovement* movement = history.MovementOf(row);
+  if (movement == nullptr ||
+      history::MovementHint(*movement, side, Language::kEnglish, '.').empty()) {
+    return std::nullopt;
+  }
+  const bool under = side == history::OddsSide::kUnder;
+  const auto from = ReadDecimal(under ? movement->first.under : movement->first.over);
+  const auto to = ReadDecimal(under ? movement->now.under : movement->now.over);
+  if (!from || !to || *from == *to) return 0;
+  return *to > *from ? 1 : -1;
 }
 
 QString DetailLine(const RunHistory& history, const MatchRow& row, Language language,

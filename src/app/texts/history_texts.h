@@ -3,6 +3,7 @@
 // hints and the detail area, and what the status line adds after a run.
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 #include "analysis/run_history.h"
 #include "base/language.h"
@@ -17,6 +18,10 @@ history::RunClock RunClockOf(const QDateTime& now);
 // The odds cell's movement hint; "" when that side did not move.
 QString CellHint(const RunHistory& history, const MatchRow& row, history::OddsSide side,
                  Language language, char decimal_separator);
+// Which way that side's price moved today: 1 up, -1 down, 0 when only the
+// total moved; nothing when the side did not move (its hint is "").
+std::optional<int> PriceMove(const RunHistory& history, const MatchRow& row,
+                             history::OddsSide side);
 // Both odds' movement on one line, for the detail area; "" when neither moved.
 QString DetailLine(const RunHistory& history, const MatchRow& row, Language language,
                    char decimal_separator);
