@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QUrl>
 #include <filesystem>
 
 #include "app/desktop/regional.h"
@@ -16,6 +17,7 @@ WindowConfig DefaultWindowConfig() {
   config.bookmaker_site = std::string(BookmakerSite);
   config.publishing_server = std::string(PublishingServer);
   config.home_page = std::string(PublisherHomePage);
+  config.demo_site = DemoSiteAt(config.bookmaker_site);
   const auto program_folder = QCoreApplication::applicationDirPath().toStdString();
   config.saves_path = (FolderForFiles(program_folder, UserDataFolder()) / "saves.txt").string();
   config.previous_saves_folder = UserDataFolder().string();
@@ -23,6 +25,14 @@ WindowConfig DefaultWindowConfig() {
   config.report_log_path = DefaultReportLogPath();
   config.history_folder = std::filesystem::path(config.report_log_path).parent_path().string();
   return config;
+}
+
+std::string DemoSiteAt(std::string_view bookmaker_site) {
+  const QUrl address(
+      QString::fromUtf8(bookmaker_site.data(), static_cast<qsizetype>(bookmaker_site.size())));
+  const QString host = address.host();
+  const bool here = host == QStringLiteral("127.0.0.1") || host == QStringLiteral("localhost");
+  return here ? std::string(bookmaker_site) : std::string();
 }
 
 }  // namespace kavero::app
