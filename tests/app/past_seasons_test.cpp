@@ -2,16 +2,23 @@
 // record in the header hints.
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTableWidget>
+#include <array>
+#include <fstream>
 
 #include "analysis/analysis.h"
 #include "analysis/past_seasons.h"
 #include "app/dialogs/past_seasons_dialog.h"
+#include "backtest/backtest_options.h"
+#include "backtest/backtest_run.h"
+#include "backtest/report_text.h"
 #include "window_fixture.h"
 
 namespace kavero::app::testing {
@@ -35,7 +42,8 @@ class PastSeasonsTest : public WindowTest {
   }
   static QString CoreReport(Language language) {
     return QString::fromStdString(
-        Analysis::CheckPastSeasons({KAVERO_BACKTEST_FIXTURES}, language).text);
+        Analysis::CheckPastSeasons({KAVERO_BACKTEST_FIXTURES}, *ChoosePrices("average"), language)
+            .text);
   }
   QString HeaderHint(const char* grid, int column) {
     return Control<QTableView>(grid)
@@ -79,6 +87,49 @@ TEST_F(PastSeasonsTest, TheDialogShowsTheCoresReportAndPlotInTheInterfaceLanguag
   ASSERT_NE(russian, nullptr);
   EXPECT_EQ(russian->ReportText(), CoreReport(Language::kRussian));
   EXPECT_TRUE(russian->ReportText().startsWith("Проверка на прошлых сезонах"));
+}
+
+TEST_F(PastSeasonsTest, TheDialogsControlsDriveTheSameBacktestAsTheCommand) {
+  OpenWithServer();
+  // Ash and Birch meet six times; the last two meetings are evaluated, at
+  // prices taken before the match and at closing.
+  std::ofstream(folder_ / "2526-X1.csv", std::ios::binary)
+      << "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR,Avg>2.5,Avg<2.5,AvgC>2.5,AvgC<2.5\r\n"
+         "X1,01/08/2025,Ash,Birch,2,1,H,1.9,1.95,1.8,2.05\r\n"
+         "X1,08/08/2025,Birch,Ash,0,0,D,1.9,1.95,1.8,2.05\r\n"
+         "X1,15/08/2025,Ash,Birch,3,1,H,1.9,1.95,1.8,2.05\r\n"
+         "X1,22/08/2025,Birch,Ash,1,1,D,1.9,1.95,1.8,2.05\r\n"
+         "X1,29/08/2025,Ash,Birch,2,2,D,1.7,2.2,1.6,2.4\r\n"
+         "X1,05/09/2025,Birch,Ash,0,1,A,2.1,1.75,2.3,1.65\r\n";
+  const std::string folder = folder_.string();
+  auto* dialog = new PastSeasonsDialog(Language::kEnglish, window_.get());
+  auto* prices = dialog->findChild<QComboBox*>(QStringLiteral("PastSeasonsPrices"));
+  prices->setCurrentIndex(prices->findData(QStringLiteral("closing")));
+  dialog->show();
+  QSignalSpy finished(dialog, &PastSeasonsDialog::Finished);
+  dialog->Run({folder});
+  ASSERT_TRUE(finished.wait(60000));
+
+  const std::array<std::string_view, 3> command{"--prices", "closing", folder};
+  const ParsedOptions parsed = ParseBacktestOptions(command);
+  ASSERT_TRUE(parsed.options);
+  const BacktestRun run = RunBacktest(parsed.options->paths, parsed.options->prices);
+  EXPECT_EQ(dialog->ReportText().toStdString(), FormatReport(run.report, EnglishReportWords()));
+  EXPECT_EQ(run.report.prices, "closing");
+
+  // The marks' table holds the same figures, sorts by a column's numbers and copies.
+  auto* marks = dialog->findChild<QTableWidget*>(QStringLiteral("PastSeasonsMarks"));
+  ASSERT_EQ(marks->rowCount(), static_cast<int>(run.report.marks.size()));
+  EXPECT_EQ(marks->item(5, 0)->text().toStdString(), MarkLabel(Mark::kBlind, EnglishReportWords()));
+  EXPECT_EQ(marks->item(5, 1)->text(), QString::number(run.report.marks[5].matches));
+  marks->sortItems(1, Qt::DescendingOrder);
+  EXPECT_EQ(marks->item(0, 1)->text(), QString::number(run.report.marks[5].matches));
+  marks->clearSelection();
+  marks->actions().front()->trigger();
+  const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
+  EXPECT_TRUE(copied.front().startsWith("Mark, side bet\tMatches\t"));
+  EXPECT_EQ(copied.size(), marks->rowCount() + 2);  // the header, the rows, the last newline
+  delete dialog;
 }
 
 TEST_F(PastSeasonsTest, TheMarksHeadersStateTheirRecordOnRealFootball) {
