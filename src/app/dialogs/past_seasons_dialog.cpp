@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -14,7 +13,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -115,7 +113,6 @@ PastSeasonsDialog::PastSeasonsDialog(Language language, QWidget* parent)
       prices_(PriceBox(this, "PastSeasonsPrices", kBetPrices, language)),
       check_(new QPushButton(Pick(language, "Check", "Проверить"), this)),
       progress_(new QProgressBar(this)),
-      cancel_button_(new QPushButton(Pick(language, "Cancel", "Отмена"), this)),
       summary_(new QLabel(this)),
       tabs_(new QTabWidget(this)),
       marks_(MakeFigureGrid(this, "PastSeasonsMarks", Pick(language, "Copy", "Копировать"))),
@@ -136,7 +133,6 @@ PastSeasonsDialog::PastSeasonsDialog(Language language, QWidget* parent)
   check_->setObjectName(QStringLiteral("PastSeasonsCheck"));
   check_->setDefault(true);
   connect(check_, &QPushButton::clicked, this, [this] { Check(); });
-  // Two rows of settings, so that they fit a small screen.
   auto* settings = new QGridLayout;
   const auto label = [this](const char* english, const char* in_russian) {
     return new QLabel(Pick(language_, english, in_russian), this);
@@ -147,15 +143,6 @@ PastSeasonsDialog::PastSeasonsDialog(Language language, QWidget* parent)
   settings->addWidget(check_, 0, 3);
 
   progress_->setObjectName(QStringLiteral("PastSeasonsProgress"));
-  progress_->setFormat(Pick(language, "Files read: %v of %m", "Прочитано файлов: %v из %m"));
-  cancel_button_->setObjectName(QStringLiteral("PastSeasonsCancel"));
-  connect(cancel_button_, &QPushButton::clicked, this, [this] {
-    if (cancel_) cancel_->store(true);
-  });
-  auto* running = new QHBoxLayout;
-  running->addWidget(progress_, 1);
-  running->addWidget(cancel_button_);
-
   summary_->setObjectName(QStringLiteral("PastSeasonsSummary"));
   summary_->setWordWrap(true);
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -181,16 +168,11 @@ PastSeasonsDialog::PastSeasonsDialog(Language language, QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(settings);
-  layout->addLayout(running);
+  layout->addWidget(progress_);
   layout->addWidget(summary_);
   layout->addWidget(tabs_, 1);
   layout->addWidget(buttons);
   SetRunning(false);
-}
-
-PastSeasonsDialog::~PastSeasonsDialog() {
-  // A check under way stops at its next file; its thread keeps what it needs.
-  if (cancel_) cancel_->store(true);
 }
 
 void PastSeasonsDialog::Run(std::vector<std::string> paths) {
@@ -207,39 +189,24 @@ BacktestOptions PastSeasonsDialog::Options() const {
 
 void PastSeasonsDialog::Check() {
   auto outcome = std::make_shared<Outcome>();
-  auto cancel = std::make_shared<std::atomic<bool>>(false);
-  cancel_ = cancel;
   SetRunning(true);
+  // Busy: the replay takes well under a second per league.
   progress_->setRange(0, 0);
-  QPointer<PastSeasonsDialog> self(this);
-  const auto files_read = [self](int read, int files) {
-    QMetaObject::invokeMethod(
-        self,
-        [self, read, files] {
-          if (!self) return;
-          self->progress_->setRange(0, files);
-          self->progress_->setValue(read);
-        },
-        Qt::QueuedConnection);
-  };
-  QThread* thread =
-      QThread::create([options = Options(), language = language_, outcome, cancel, files_read] {
-        try {
-          outcome->check = Analysis::CheckPastSeasons(options.paths, options.prices, language);
-        } catch (const std::exception& error) {
-          outcome->error = QString::fromStdString(error.what());
-        }
-      });
+  QThread* thread = QThread::create([options = Options(), language = language_, outcome] {
+    try {
+      outcome->check = Analysis::CheckPastSeasons(options.paths, options.prices, language);
+    } catch (const std::exception& error) {
+      outcome->error = QString::fromStdString(error.what());
+    }
+  });
   connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-  connect(thread, &QThread::finished, this, [this, outcome, cancel] {
-    if (cancel_ != cancel) return;  // a later check has begun
-    cancel_.reset();
+  connect(thread, &QThread::finished, this, [this, outcome] {
     SetRunning(false);
-    if (!outcome->error.isEmpty()) {
+    if (outcome->error.isEmpty()) {
+      Show(outcome->check.report, outcome->check.text);
+    } else {
       report_->setPlainText(outcome->error);
       tabs_->setCurrentWidget(report_);
-    } else {
-      Show(outcome->check.report, outcome->check.text);
     }
     emit Finished();
   });
@@ -248,7 +215,6 @@ void PastSeasonsDialog::Check() {
 
 void PastSeasonsDialog::SetRunning(bool running) {
   progress_->setVisible(running);
-  cancel_button_->setVisible(running);
   for (QWidget* control : std::initializer_list<QWidget*>{check_, prices_}) {
     control->setEnabled(!running);
   }

@@ -5,8 +5,6 @@
 // text, which the Copy button copies.
 #include <QDialog>
 #include <QStringList>
-#include <atomic>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +30,6 @@ class PastSeasonsDialog : public QDialog {
 
  public:
   PastSeasonsDialog(Language language, QWidget* parent);
-  ~PastSeasonsDialog() override;
 
   // Checks the files and folders at `paths` with the controls' settings.
   void Run(std::vector<std::string> paths);
@@ -41,7 +38,7 @@ class PastSeasonsDialog : public QDialog {
   QString ReportText() const;
 
  signals:
-  // The check is done, or was cancelled.
+  // The check is done.
   void Finished();
 
  private:
@@ -51,11 +48,9 @@ class PastSeasonsDialog : public QDialog {
 
   Language language_;
   std::vector<std::string> paths_;
-  std::shared_ptr<std::atomic<bool>> cancel_;
   QComboBox* prices_;
   QPushButton* check_;
   QProgressBar* progress_;
-  QPushButton* cancel_button_;
   QLabel* summary_;
   QTabWidget* tabs_;
   QTableWidget* marks_;
