@@ -26,13 +26,15 @@ std::vector<std::pair<std::string, std::string>> SeasonTexts() {
 
 void BM_BacktestRealSeasons(benchmark::State& state) {
   const auto texts = SeasonTexts();
-  const auto prices = *ChoosePrices("average");
+  const BacktestSettings settings;
   std::int64_t matches = 0;
   for (auto _ : state) {
     std::vector<SeasonFile> files;
-    for (const auto& [name, text] : texts) files.push_back(ReadSeasonFile(name, text, prices));
+    for (const auto& [name, text] : texts) {
+      files.push_back(ReadSeasonFile(name, text, settings.prices));
+    }
     const Replay replay = ReplaySeasons(files);
-    benchmark::DoNotOptimize(SummariseBacktest(files, replay, {}, prices.name));
+    benchmark::DoNotOptimize(SummariseBacktest(replay, settings));
     matches += replay.matches_read;
   }
   state.counters["matches/s"] =

@@ -77,6 +77,7 @@ double WriteMilliseconds(const QDir& before, const kavero::MatchTable& rows,
   kavero::RunHistory history;
   history.Open(before.path().toStdString(), [&clock] { return kavero::app::RunClockOf(clock()); });
   history.StartRun(as_the_line_wrote);
+  history.Flush();  // the file's check at opening is not the run's write
   QElapsedTimer timer;
   timer.start();
   history.SaveRun(rows, site, "dd.MM.yyyy");

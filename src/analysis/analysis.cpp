@@ -16,7 +16,7 @@ Analysis::Analysis(SessionClient& client, UrlProbe url_responds, AnalysisConfig 
       url_responds_(std::move(url_responds)),
       config_(std::move(config)),
       hooks_(std::move(hooks)) {
-  history_.Open(config_.history_folder, config_.clock);
+  history_.Open(config_.history_folder, config_.clock, hooks_.process_messages);
 }
 
 void Analysis::FetchDictionaries() {

@@ -1,12 +1,20 @@
 #include "analysis/run_history.h"
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <system_error>
+#include <utility>
 
 #include "stats/team_page.h"
 
 namespace kavero {
 namespace {
+
+// How often a wait for the history gives the window its turn.
+constexpr std::chrono::milliseconds kTurn{10};
+// The longest the window's own reads wait for a lock: about a frame.
+constexpr std::chrono::milliseconds kFrame{20};
 
 std::string RowKey(const MatchRow& row) {
   return row.date + '\n' + row.time + '\n' + row.home + '\n' + row.away + '\n' + row.url;
@@ -14,22 +22,45 @@ std::string RowKey(const MatchRow& row) {
 
 }  // namespace
 
-void RunHistory::Open(const std::string& folder, std::function<history::RunClock()> clock) {
+void RunHistory::Open(const std::string& folder, std::function<history::RunClock()> clock,
+                      std::function<void()> between) {
   folder_ = folder;
   clock_ = std::move(clock);
+  between_ = std::move(between);
   if (folder.empty()) return;
   std::error_code ignored;  // a folder that cannot be made fails the opening
   std::filesystem::create_directories(folder, ignored);
-  opened_ = store_.Open(folder);
-  if (!opened_.status.ok()) failure_ = opened_.status;
+  writer_.Open(folder);
 }
 
 Date RunHistory::Today() const {
   return clock_().local_date;
 }
 
+history::HistoryStore& RunHistory::Store() {
+  if (folder_.empty()) return reader_;
+  // The file's check and any change of its tables come first.
+  while (!writer_.WaitIdle(kTurn)) {
+    if (between_) between_();
+  }
+  if (!reader_.IsOpen()) reader_.OpenToRead(folder_, kFrame);
+  return reader_;
+}
+
+history::Status RunHistory::Write(const history::HistoryWriter::Write& write) {
+  if (folder_.empty()) return {history::Problem::kCannotOpen, "no history is kept"};
+  auto writing = writer_.Run(write);
+  while (writing.wait_for(kTurn) != std::future_status::ready) {
+    if (between_) between_();
+  }
+  return writing.get();
+}
+
+void RunHistory::Flush() {
+  writer_.Flush();
+}
+
 void RunHistory::StartRun(const MatchTable& rows) {
-  if (store_.IsOpen()) failure_.reset();
   line_names_.clear();
   names_of_.clear();
   movement_.clear();
@@ -43,7 +74,6 @@ void RunHistory::SaveRun(const MatchTable& rows, const std::string& line_address
   run.clock = clock_();
   run.line_address = line_address;
   run.date_pattern = date_pattern;
-  run.rows = &rows;
   if (line_names_.size() == rows.size()) {
     for (std::size_t i = 0; i < rows.size(); ++i) names_of_[RowKey(rows[i])] = line_names_[i];
     line_names_.clear();
@@ -54,32 +84,43 @@ void RunHistory::SaveRun(const MatchTable& rows, const std::string& line_address
     run.line_names.push_back(names->second);
   }
   if (run.line_names.size() != rows.size()) run.line_names.clear();
-  const history::Status saved = store_.SaveRun(run);
-  if (!saved.ok()) {
-    Failed(saved);
+  auto saving = writer_.SaveRun(rows, std::move(run));
+  while (saving.wait_for(kTurn) != std::future_status::ready) {
+    if (between_) between_();
+  }
+  const history::SavedRun saved = saving.get();
+  if (saved.opened.restart != history::Restart::kNone) restarted_ = true;
+  if (!saved.status.ok()) {
+    failure_ = saved.status;
     return;
   }
-  for (const MatchRow& row : rows) {
-    if (auto movement = store_.Movement(row, date_pattern, run.clock.local_date)) {
-      movement_.insert_or_assign(RowKey(row), std::move(*movement));
-    }
+  failure_.reset();
+  for (std::size_t i = 0; i < rows.size() && i < saved.movement.size(); ++i) {
+    if (saved.movement[i]) movement_.insert_or_assign(RowKey(rows[i]), *saved.movement[i]);
   }
 }
 
 void RunHistory::Settle(const MatchRow& row, const MatchStats& stats,
                         const std::vector<std::string>& team_page_list) {
-  if (!store_.IsOpen()) return;
+  if (folder_.empty()) return;
   const std::int64_t now = clock_().unix_seconds;
   if (!stats.statistics_failure) {
-    const auto settled = store_.SettleFromStatistics(row, stats, row.url, now);
-    if (!settled.status.ok()) Failed(settled.status);
+    MatchStats tables;  // what the settlement reads of the page, no more
+    tables.home_recent = stats.home_recent;
+    tables.away_recent = stats.away_recent;
+    tables.meetings = stats.meetings;
+    writer_.Post([row, tables, now](history::HistoryStore& store) {
+      return store.SettleFromStatistics(row, tables, row.url, now).status;
+    });
   }
   const std::string* teams[] = {&row.home, &row.away};
   for (std::size_t side = 0; side < 2; ++side) {
     if (stats.team_failures[side] || stats.team_records[side].empty()) continue;
-    const auto settled = store_.SettleFromTeamPage(
-        *teams[side], stats.team_records[side], TeamPageAddress(team_page_list, *teams[side]), now);
-    if (!settled.status.ok()) Failed(settled.status);
+    writer_.Post([team = *teams[side], records = stats.team_records[side],
+                  address = TeamPageAddress(team_page_list, *teams[side]),
+                  now](history::HistoryStore& store) {
+      return store.SettleFromTeamPage(team, records, address, now).status;
+    });
   }
 }
 
@@ -89,13 +130,7 @@ const history::LineMovement* RunHistory::MovementOf(const MatchRow& row) const {
 }
 
 bool RunHistory::TakeRestart() {
-  if (opened_.restart == history::Restart::kNone || restart_told_) return false;
-  restart_told_ = true;
-  return true;
-}
-
-void RunHistory::Failed(const history::Status& status) {
-  if (!failure_) failure_ = status;
+  return std::exchange(restarted_, false);
 }
 
 }  // namespace kavero

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "backtest/price_choice.h"
+#include "backtest/backtest_report.h"
 
 namespace kavero {
 
 struct BacktestOptions {
   std::vector<std::string> paths;
-  PriceChoice prices;
+  BacktestSettings settings;
   std::string matches_file, plot_file;  // empty: not written
   std::string mark_records_file;        // empty: not written
   bool fit = false;  // prints the goals model's recalibration instead of the report

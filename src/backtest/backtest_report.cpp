@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "backtest/match_marks.h"
-#include "base/scores.h"
 
 namespace kavero {
 namespace {
@@ -16,44 +15,120 @@ constexpr double kLeastChance = 1e-15;
 struct MarkBets {
   int matches = 0;
   std::vector<Bet> bets;
+  std::vector<double> clv;
   double stated_edge = 0;
 };
 
-void Place(MarkBets& mark, const ReplayedMatch& match, BetSide side) {
-  mark.bets.push_back(BetOn(match, side));
-  const SideOutlook& outlook = side == BetSide::kOver ? match.model->over : match.model->under;
-  mark.stated_edge += outlook.edge;
+double ChanceOf(BetSide side, double over) {
+  return side == BetSide::kOver ? over : 1 - over;
 }
 
-void MarkMatch(std::array<MarkBets, kAllMarks.size()>& marks, const ReplayedMatch& match) {
-  auto at = [&](Mark mark) -> MarkBets& { return marks[static_cast<std::size_t>(mark)]; };
-  auto place_once = [&](Mark mark, BetSide side) {
-    ++at(mark).matches;
-    Place(at(mark), match, side);
-  };
-  if (const auto side = Step1Mark(match.step1)) {
-    place_once(*side == BetSide::kOver ? Mark::kStep1Green : Mark::kStep1Red, *side);
+class Marker {
+ public:
+  explicit Marker(const BacktestSettings& settings)
+      : settings_(settings), value_(settings.thresholds.size()) {}
+
+  void Add(const ReplayedMatch& match) {
+    if (const auto side = Step1Mark(match.step1)) {
+      PlaceOnce(*side == BetSide::kOver ? fixed_[0] : fixed_[1], match, *side);
+    }
+    if (const auto side = Step2Mark(match.step2)) {
+      PlaceOnce(*side == BetSide::kOver ? fixed_[2] : fixed_[3], match, *side);
+    }
+    const auto over = ValueEdge(match, BetSide::kOver, settings_);
+    const auto under = ValueEdge(match, BetSide::kUnder, settings_);
+    for (std::size_t i = 0; i < settings_.thresholds.size(); ++i) {
+      const double threshold = settings_.thresholds[i];
+      const bool on_over = over && *over >= threshold;
+      const bool on_under = under && *under >= threshold;
+      if (on_over || on_under) ++value_[i].matches;
+      if (on_over) Place(value_[i], match, BetSide::kOver, *over);
+      if (on_under) Place(value_[i], match, BetSide::kUnder, *under);
+    }
+    PlaceOnce(blind_, match, BetSide::kOver);
+    Place(blind_, match, BetSide::kUnder, match.model->under.edge);
   }
-  if (const auto side = Step2Mark(match.step2)) {
-    place_once(*side == BetSide::kOver ? Mark::kStep2Green : Mark::kStep2Red, *side);
+
+  std::vector<MarkSummary> Summaries() const {
+    std::vector<MarkSummary> summaries;
+    for (std::size_t i = 0; i < fixed_.size(); ++i) {
+      summaries.push_back(Summary(kAllMarks[i], 0, fixed_[i]));
+    }
+    for (std::size_t i = 0; i < value_.size(); ++i) {
+      summaries.push_back(Summary(Mark::kValue, settings_.thresholds[i], value_[i]));
+    }
+    summaries.push_back(Summary(Mark::kBlind, 0, blind_));
+    return summaries;
   }
-  const EdgeMarks edges = MarkedEdges(*match.model);
-  if (edges.over || edges.under) ++at(Mark::kValue).matches;
-  if (edges.over) Place(at(Mark::kValue), match, BetSide::kOver);
-  if (edges.under) Place(at(Mark::kValue), match, BetSide::kUnder);
-  ++at(Mark::kBlind).matches;
-  Place(at(Mark::kBlind), match, BetSide::kOver);
-  Place(at(Mark::kBlind), match, BetSide::kUnder);
-}
+
+ private:
+  static void Place(MarkBets& mark, const ReplayedMatch& match, BetSide side, double edge) {
+    mark.bets.push_back(BetOn(match, side));
+    mark.stated_edge += edge;
+    if (const auto clv = ClosingValue(match, side)) mark.clv.push_back(*clv);
+  }
+  static void PlaceOnce(MarkBets& mark, const ReplayedMatch& match, BetSide side) {
+    ++mark.matches;
+    Place(mark, match, side,
+          side == BetSide::kOver ? match.model->over.edge : match.model->under.edge);
+  }
+
+  static MarkSummary Summary(Mark mark, double threshold, const MarkBets& bets) {
+    MarkSummary summary{mark, threshold, bets.matches, SummariseBets(bets.bets), 0, {}};
+    if (!bets.bets.empty()) {
+      summary.stated_edge = bets.stated_edge / static_cast<double>(bets.bets.size());
+    }
+    ClvRecord& clv = summary.clv;
+    clv.bets = static_cast<int>(bets.clv.size());
+    if (clv.bets > 0) {
+      double sum = 0;
+      int beat = 0;
+      for (const double value : bets.clv) {
+        sum += value;
+        if (value > 0) ++beat;
+      }
+      clv.mean = sum / clv.bets;
+      clv.beat_share = static_cast<double>(beat) / clv.bets;
+      clv.interval = MeanInterval(bets.clv, -1);
+    }
+    return summary;
+  }
+
+  const BacktestSettings& settings_;
+  std::array<MarkBets, 4> fixed_;  // the step marks, in kAllMarks order
+  std::vector<MarkBets> value_;    // per threshold
+  MarkBets blind_;
+};
 
 }  // namespace
 
+double FairOver(const PricePair& prices) {
+  const double over = 1 / prices.over, under = 1 / prices.under;
+  return over / (over + under);
+}
+
 Bet BetOn(const ReplayedMatch& match, BetSide side) {
   const bool over = side == BetSide::kOver;
-  const auto price = ReadDecimal(over ? match.match->price_over : match.match->price_under);
+  const PricePair& prices = match.match->bet;
   const bool won = match.Over() == over;
-  return {side, won ? BetOutcome::kWon : BetOutcome::kLost, price.value_or(0),
+  return {side, won ? BetOutcome::kWon : BetOutcome::kLost, over ? prices.over : prices.under,
           over ? match.model->over.fair : match.model->under.fair};
+}
+
+std::optional<double> ValueEdge(const ReplayedMatch& match, BetSide side,
+                                const BacktestSettings& settings) {
+  const bool over = side == BetSide::kOver;
+  if (!settings.prices.fair) return over ? match.model->over.edge : match.model->under.edge;
+  const PastMatch& past = *match.match;
+  if (!past.fair.Both()) return std::nullopt;
+  return (over ? past.bet.over : past.bet.under) * ChanceOf(side, FairOver(past.fair)) - 1;
+}
+
+std::optional<double> ClosingValue(const ReplayedMatch& match, BetSide side) {
+  const PastMatch& past = *match.match;
+  if (!past.close.Both() || !past.bet.Both()) return std::nullopt;
+  const bool over = side == BetSide::kOver;
+  return (over ? past.bet.over : past.bet.under) * ChanceOf(side, FairOver(past.close)) - 1;
 }
 
 std::vector<CalibrationBucket> Calibrate(const std::vector<double>& chances,
@@ -94,36 +169,29 @@ Scores Score(const std::vector<double>& chances, const std::vector<bool>& happen
   return {scores.brier / n, scores.log_loss / n};
 }
 
-BacktestReport SummariseBacktest(const std::vector<SeasonFile>& files, const Replay& replay,
-                                 std::vector<InputNote> reading_notes, std::string prices) {
+BacktestReport SummariseBacktest(const Replay& replay, const BacktestSettings& settings) {
   BacktestReport report;
-  report.prices = std::move(prices);
-  report.files = static_cast<int>(files.size());
+  report.prices = settings.prices.bet.name;
+  if (settings.prices.fair) report.fair = settings.prices.fair->name;
+  if (settings.prices.close) report.close = settings.prices.close->name;
   report.matches_read = replay.matches_read;
   report.too_early = replay.too_early;
   report.evaluated = static_cast<int>(replay.evaluated.size());
-  report.notes = std::move(reading_notes);
-  for (const SeasonFile& file : files) {
-    report.notes.insert(report.notes.end(), file.notes.begin(), file.notes.end());
-  }
 
-  std::array<MarkBets, kAllMarks.size()> marks;
+  Marker marker(settings);
   std::vector<double> model_chances, market_chances;
   std::vector<bool> happened;
   for (const ReplayedMatch& match : replay.evaluated) {
     if (!match.model) continue;
-    MarkMatch(marks, match);
+    marker.Add(match);
     model_chances.push_back(match.model->over.win);
     market_chances.push_back(match.model->over.fair);
     happened.push_back(match.Over());
+    if (settings.prices.fair && !match.match->fair.Both()) ++report.without_fair;
+    if (settings.prices.close && !match.match->close.Both()) ++report.without_close;
   }
   report.priced = static_cast<int>(happened.size());
-  for (const Mark mark : kAllMarks) {
-    const MarkBets& bets = marks[static_cast<std::size_t>(mark)];
-    report.marks.push_back(
-        {mark, bets.matches, SummariseBets(bets.bets),
-         bets.bets.empty() ? 0 : bets.stated_edge / static_cast<double>(bets.bets.size())});
-  }
+  report.marks = marker.Summaries();
   report.over_rate = happened.empty()
                          ? 0
                          : static_cast<double>(std::count(happened.begin(), happened.end(), true)) /

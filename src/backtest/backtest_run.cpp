@@ -1,61 +1,91 @@
 #include "backtest/backtest_run.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
-#include <iterator>
-#include <optional>
+
+#include "backtest/repeated_matches.h"
+#include "backtest/season_sources.h"
 
 namespace kavero {
 namespace {
 
-namespace fs = std::filesystem;
-
-bool IsCsvName(const fs::path& path) {
-  std::string extension = path.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-  return extension == ".csv";
+bool Cancelled(const BacktestProgress& progress) {
+  return progress.cancel != nullptr && progress.cancel->load();
 }
 
-std::vector<fs::path> FilesOf(const std::string& path) {
-  std::error_code error;
-  if (!fs::is_directory(path, error)) return {fs::path(path)};
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(path, error)) {
-    if (IsCsvName(entry.path()) && entry.is_regular_file(error)) files.push_back(entry.path());
+// The notes in the order the paths were walked: each left-out entry before the
+// file that followed it, each file's notes by line.
+std::vector<InputNote> NotesInOrder(const SeasonSources& sources,
+                                    const std::vector<SeasonFile>& files) {
+  std::vector<InputNote> notes;
+  auto left_out = sources.left_out.begin();
+  for (std::size_t i = 0; i <= files.size(); ++i) {
+    for (; left_out != sources.left_out.end() && left_out->before_file == i; ++left_out) {
+      notes.push_back(left_out->note);
+    }
+    if (i < files.size()) notes.insert(notes.end(), files[i].notes.begin(), files[i].notes.end());
   }
-  std::sort(files.begin(), files.end());
-  return files;
+  return notes;
 }
 
-std::optional<std::string> ReadWhole(const fs::path& path) {
-  std::error_code error;
-  if (fs::is_directory(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return text;
+void FindError(const std::vector<SeasonFile>& files, const BacktestSettings& settings,
+               BacktestReport& report) {
+  const auto none_has = [&](bool SeasonFile::*has) {
+    return std::none_of(files.begin(), files.end(),
+                        [&](const SeasonFile& file) { return file.*has; });
+  };
+  const PriceSources& prices = settings.prices;
+  if (report.matches_read == 0) {
+    report.error = BacktestError::kNoMatches;
+  } else if (none_has(&SeasonFile::has_bet)) {
+    report.error = BacktestError::kNoBetPrices;
+    report.error_detail = ColumnNames(prices.bet);
+  } else if (prices.fair && none_has(&SeasonFile::has_fair)) {
+    report.error = BacktestError::kNoFairPrices;
+    report.error_detail = ColumnNames(*prices.fair);
+  } else if (prices.close && !prices.close->one_per_file && none_has(&SeasonFile::has_close)) {
+    report.error = BacktestError::kNoClosePrices;
+    report.error_detail = ColumnNames(*prices.close);
+  } else if (report.priced == 0) {
+    report.error = BacktestError::kNothingPriced;
+  }
 }
 
 }  // namespace
 
-BacktestRun RunBacktest(const std::vector<std::string>& paths, const PriceChoice& prices) {
+BacktestRun RunBacktest(const std::vector<std::string>& paths, const BacktestSettings& settings,
+                        const BacktestProgress& progress) {
   BacktestRun run;
-  std::vector<InputNote> unreadable;
-  for (const auto& path : paths) {
-    for (const auto& file : FilesOf(path)) {
-      const auto text = ReadWhole(file);
-      if (!text) {
-        unreadable.push_back({file.string(), 0, InputProblem::kNotReadable, ""});
-        continue;
-      }
-      run.files.push_back(ReadSeasonFile(file.string(), *text, prices));
+  SeasonSources sources = FindSeasonFiles(paths);
+  const int total = static_cast<int>(sources.files.size());
+  for (const auto& path : sources.files) {
+    if (Cancelled(progress)) break;
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+      run.files.push_back(ReadSeasonFile(path, in, settings.prices, progress.cancel));
+    } else {
+      SeasonFile& unreadable = run.files.emplace_back();
+      unreadable.name = path;
+      unreadable.notes.push_back(
+          {path, 0, InputProblem::kNotReadable, std::strerror(errno), "", 0, 0});
     }
+    if (progress.on_file) progress.on_file(static_cast<int>(run.files.size()), total);
   }
+  if (Cancelled(progress)) {
+    run.cancelled = true;
+    return run;
+  }
+  const int repeated = LeaveOutRepeatedMatches(run.files);
   run.replay = ReplaySeasons(run.files);
-  run.report = SummariseBacktest(run.files, run.replay, std::move(unreadable), prices.name);
+  run.report = SummariseBacktest(run.replay, settings);
+  run.report.repeated = repeated;
+  run.report.files =
+      static_cast<int>(std::count_if(run.files.begin(), run.files.end(),
+                                     [](const SeasonFile& file) { return file.columns_found; }));
+  run.report.notes = NotesInOrder(sources, run.files);
+  FindError(run.files, settings, run.report);
   return run;
 }
 

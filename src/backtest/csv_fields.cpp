@@ -6,8 +6,8 @@
 
 namespace kavero {
 
-std::vector<std::string> SplitCsvLine(std::string_view line) {
-  std::vector<std::string> fields(1);
+void SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
+  fields.assign(1, std::string());
   bool quoted = false;
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
@@ -28,7 +28,6 @@ std::vector<std::string> SplitCsvLine(std::string_view line) {
       fields.back() += c;
     }
   }
-  return fields;
 }
 
 bool IsBlankRow(const std::vector<std::string>& fields) {

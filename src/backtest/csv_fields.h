@@ -8,9 +8,9 @@
 
 namespace kavero {
 
-// Splits at commas; a field in double quotes keeps its commas and reads a
-// doubled quote as one. Fields are not trimmed.
-std::vector<std::string> SplitCsvLine(std::string_view line);
+// Splits at commas into `fields` (reused from line to line); a field in double
+// quotes keeps its commas and reads a doubled quote as one. Fields are not trimmed.
+void SplitCsvLine(std::string_view line, std::vector<std::string>& fields);
 
 // True when every field is empty or blank, as the rows of commas that close some files.
 bool IsBlankRow(const std::vector<std::string>& fields);

@@ -3,8 +3,16 @@
 namespace kavero {
 
 bool DropsInput(InputProblem problem) {
-  return problem != InputProblem::kBadTime && problem != InputProblem::kBadPrice &&
-         problem != InputProblem::kNotUtf8Names;
+  switch (problem) {
+    case InputProblem::kBadTime:
+    case InputProblem::kBadPrice:
+    case InputProblem::kNotUtf8Names:
+    case InputProblem::kUnlikelyPrices:
+    case InputProblem::kNoPriceColumns:
+      return false;
+    default:
+      return true;
+  }
 }
 
 }  // namespace kavero

@@ -17,7 +17,8 @@ constexpr std::array<std::string_view, 5> kMarkNames = {"step1_green", "step1_re
                                                         "step2_red", "value"};
 
 std::string LeagueOf(const ReplayedMatch& match) {
-  if (!match.match->league.empty()) return match.match->league;
+  const std::string& league = match.file->Label(match.match->league);
+  if (!league.empty()) return league;
   const std::string stem = std::filesystem::path(match.file->name).stem().string();
   return stem.substr(stem.find_last_of('-') + 1);
 }
@@ -39,8 +40,9 @@ MarkRecords CollectMarkRecords(const Replay& replay, const BacktestReport& repor
   for (const ReplayedMatch& match : replay.evaluated) {
     if (!match.model) continue;
     // Season labels begin with their first year, so their text order is their time order.
-    records.first_season = first ? match.season : std::min(records.first_season, match.season);
-    records.last_season = first ? match.season : std::max(records.last_season, match.season);
+    const std::string& season = replay.Season(match);
+    records.first_season = first ? season : std::min(records.first_season, season);
+    records.last_season = first ? season : std::max(records.last_season, season);
     first = false;
     leagues.insert(LeagueOf(match));
     const EdgeMarks edges = MarkedEdges(*match.model);

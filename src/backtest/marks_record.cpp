@@ -19,10 +19,6 @@ BetOutcome Outcome(const MarkedBet& bet, double line) {
   return (goals > line) == (bet.side == OddsSide::kOver) ? BetOutcome::kWon : BetOutcome::kLost;
 }
 
-Bet TakenAt(const MarkedBet& bet, const PriceSeen& seen) {
-  return {SideOf(bet.side), Outcome(bet, seen.line), seen.price, bet.fair_chance.value_or(0)};
-}
-
 bool MovedTowards(const MarkedBet& bet) {
   if (bet.first.line == bet.last.line) return bet.last.price < bet.first.price;
   return (bet.last.line > bet.first.line) == (bet.side == OddsSide::kOver);
@@ -36,27 +32,31 @@ MarkRecordSummary Summarise(MarkRow row, std::span<const MarkedBet* const> bets)
   double implied = 0;
   int implied_count = 0;
   for (const MarkedBet* bet : bets) {
-    if (bet->home_goals + bet->away_goals > bet->last.line) ++summary.overs;
+    if (Outcome(*bet, bet->last.line) == BetOutcome::kWon) ++summary.side_won;
     if (bet->fair_chance) {
-      implied += bet->side == OddsSide::kOver ? *bet->fair_chance : 1 - *bet->fair_chance;
+      implied += *bet->fair_chance;
       ++implied_count;
     }
     if (MovedTowards(*bet)) ++summary.moved_towards;
     first.push_back(TakenAt(*bet, bet->first));
     last.push_back(TakenAt(*bet, bet->last));
   }
-  summary.over_interval = WilsonInterval(summary.overs, summary.matches);
+  summary.side_won_interval = WilsonInterval(summary.side_won, summary.matches);
   if (summary.matches > 0) {
-    summary.over_share = static_cast<double>(summary.overs) / summary.matches;
+    summary.side_won_share = static_cast<double>(summary.side_won) / summary.matches;
     summary.moved_towards_share = static_cast<double>(summary.moved_towards) / summary.matches;
   }
-  if (implied_count > 0) summary.implied_over = implied / implied_count;
+  if (implied_count > 0) summary.implied_side = implied / implied_count;
   summary.at_first = SummariseBets(first);
   summary.at_last = SummariseBets(last);
   return summary;
 }
 
 }  // namespace
+
+Bet TakenAt(const MarkedBet& bet, const PriceSeen& seen) {
+  return {SideOf(bet.side), Outcome(bet, seen.line), seen.price, bet.fair_chance.value_or(0)};
+}
 
 MarkRow RowOf(history::Mark mark) {
   switch (mark) {

@@ -19,12 +19,12 @@ inline constexpr std::array<MarkRow, 5> kMarkRows = {MarkRow::kStep1Green, MarkR
 struct MarkRecordSummary {
   MarkRow row = MarkRow::kStep1Green;
   int matches = 0;
-  // Matches with more goals than the total last offered before kick-off.
-  int overs = 0;
-  double over_share = 0;
-  Interval over_interval;  // 95 %, Wilson
-  // The market's chance of over, margin removed, over the bets that carried it.
-  std::optional<double> implied_over;
+  // Bets whose marked side won on the total last offered before kick-off.
+  int side_won = 0;
+  double side_won_share = 0;
+  Interval side_won_interval;  // 95 %, Wilson
+  // The market's chance of the marked side, margin removed, over the bets that carried it.
+  std::optional<double> implied_side;
   MarkRecord at_first;  // the marked side taken at the first-seen price
   MarkRecord at_last;   // ... at the last-seen price before kick-off
   // Bets whose line moved towards the mark: its price shortened on the same
@@ -34,6 +34,9 @@ struct MarkRecordSummary {
 };
 
 MarkRow RowOf(history::Mark mark);
+
+// How the bet ended taken at `seen`'s total and price.
+Bet TakenAt(const history::MarkedBet& bet, const history::PriceSeen& seen);
 
 // One summary per row of kMarkRows, in that order.
 std::array<MarkRecordSummary, kMarkRows.size()> SummariseMarks(

@@ -1,20 +1,19 @@
 #include "backtest/matches_csv.h"
 
-#include <array>
-#include <charconv>
 #include <filesystem>
 
+#include "backtest/exact_number.h"
 #include "backtest/match_marks.h"
 #include "results/csv_text.h"
 
 namespace kavero {
 namespace {
 
-// The shortest text that reads back as the same double.
-std::string Exact(double value) {
-  std::array<char, 32> text{};
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-  return {text.data(), end};
+constexpr std::size_t kRowsPerBlock = 4096;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string ExactOrEmpty(const std::optional<double>& value) {
+  return value ? ExactNumber(*value) : "";
 }
 
 std::string SideText(std::optional<BetSide> side) {
@@ -22,38 +21,79 @@ std::string SideText(std::optional<BetSide> side) {
   return *side == BetSide::kOver ? "over" : "under";
 }
 
-std::string EdgeMarkText(const std::optional<GoalsModel>& model) {
-  if (!model) return "";
-  const EdgeMarks marks = MarkedEdges(*model);
-  if (marks.over && marks.under) return "over under";
-  return marks.over ? "over" : marks.under ? "under" : "";
+std::string EdgeMarkText(const std::optional<double>& over, const std::optional<double>& under,
+                         double threshold) {
+  const bool on_over = over && *over >= threshold;
+  const bool on_under = under && *under >= threshold;
+  if (on_over && on_under) return "over under";
+  return on_over ? "over" : on_under ? "under" : "";
 }
 
 std::string DateText(const Date& date) {
   return FormatDate(date, "yyyy-MM-dd");
 }
 
+std::vector<std::string> Row(const Replay& replay, const ReplayedMatch& replayed,
+                             const BacktestSettings& settings) {
+  const PastMatch& match = *replayed.match;
+  const auto& model = replayed.model;
+  std::optional<double> over_chance, edge_over, edge_under, clv_over, clv_under;
+  if (model) {
+    edge_over = ValueEdge(replayed, BetSide::kOver, settings);
+    edge_under = ValueEdge(replayed, BetSide::kUnder, settings);
+    clv_over = ClosingValue(replayed, BetSide::kOver);
+    clv_under = ClosingValue(replayed, BetSide::kUnder);
+    if (!settings.prices.fair) {
+      over_chance = model->over.win;
+    } else if (match.fair.Both()) {
+      over_chance = FairOver(match.fair);
+    }
+  }
+  return {std::filesystem::path(replayed.file->name).filename().string(),
+          replay.Season(replayed),
+          DateText(match.date),
+          match.home,
+          match.away,
+          std::to_string(match.home_goals),
+          std::to_string(match.away_goals),
+          ExactNumber(replayed.step1),
+          ExactNumber(replayed.step2),
+          SideText(Step1Mark(replayed.step1)),
+          SideText(Step2Mark(replayed.step2)),
+          ExactOrEmpty(over_chance),
+          PriceText(match.bet.over),
+          PriceText(match.bet.under),
+          ExactOrEmpty(edge_over),
+          ExactOrEmpty(edge_under),
+          EdgeMarkText(edge_over, edge_under, settings.thresholds.front()),
+          PriceText(match.close.over),
+          PriceText(match.close.under),
+          ExactOrEmpty(clv_over),
+          ExactOrEmpty(clv_under)};
+}
+
 }  // namespace
 
-std::string MatchesCsv(const Replay& replay) {
-  std::vector<std::vector<std::string>> records{
-      {"file", "season", "date", "home", "away", "home_goals", "away_goals", "step1", "step2",
-       "step1_mark", "step2_mark", "over_chance", "price_over", "price_under", "edge_over",
-       "edge_under", "edge_mark"}};
-  records.reserve(replay.evaluated.size() + 1);
+void WriteMatchesCsv(const Replay& replay, const BacktestSettings& settings, std::ostream& out) {
+  std::vector<std::vector<std::string>> block{
+      {"file",        "season",      "date",      "home",       "away",       "home_goals",
+       "away_goals",  "step1",       "step2",     "step1_mark", "step2_mark", "over_chance",
+       "price_over",  "price_under", "edge_over", "edge_under", "edge_mark",  "close_over",
+       "close_under", "clv_over",    "clv_under"}};
+  bool first = true;
+  const auto flush = [&] {
+    const std::string text = CsvText(block, ',');
+    const std::string_view rows =
+        first ? text : std::string_view(text).substr(kByteOrderMark.size());
+    out.write(rows.data(), static_cast<std::streamsize>(rows.size()));
+    block.clear();
+    first = false;
+  };
   for (const ReplayedMatch& replayed : replay.evaluated) {
-    const PastMatch& match = *replayed.match;
-    const auto& model = replayed.model;
-    records.push_back({std::filesystem::path(replayed.file->name).filename().string(),
-                       replayed.season, DateText(match.date), match.home, match.away,
-                       std::to_string(match.home_goals), std::to_string(match.away_goals),
-                       Exact(replayed.step1), Exact(replayed.step2),
-                       SideText(Step1Mark(replayed.step1)), SideText(Step2Mark(replayed.step2)),
-                       model ? Exact(model->over.win) : "", match.price_over, match.price_under,
-                       model ? Exact(model->over.edge) : "", model ? Exact(model->under.edge) : "",
-                       EdgeMarkText(model)});
+    block.push_back(Row(replay, replayed, settings));
+    if (block.size() == kRowsPerBlock) flush();
   }
-  return CsvText(records, ',');
+  flush();
 }
 
 }  // namespace kavero

@@ -31,4 +31,16 @@ std::optional<PriceChoice> ChoosePrices(std::string_view name) {
   return choice;
 }
 
+std::string ColumnNames(const PriceChoice& choice) {
+  std::string names;
+  for (const auto& pair : choice.candidates) {
+    names += (names.empty() ? "" : " / ") + pair.over + ", " + pair.under;
+  }
+  return names;
+}
+
+PriceChoice DefaultClosingPrices() {
+  return {"PC, else AvgC", {Columns("PC"), Columns("AvgC")}, true};
+}
+
 }  // namespace kavero

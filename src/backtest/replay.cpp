@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "backtest/exact_number.h"
 #include "backtest/season_tables.h"
 #include "stats/goals_model.h"
 #include "stats/step_indicators.h"
@@ -32,8 +33,9 @@ void ReplaySeason(const SeasonFile& file, std::vector<const PastMatch*> matches,
     return std::tie(a->date.year, a->date.month, a->date.day, a->kickoff) <
            std::tie(b->date.year, b->date.month, b->date.day, b->kickoff);
   });
-  const std::string season =
-      matches.front()->season.empty() ? SeasonLabel(matches) : matches.front()->season;
+  const std::string& label = file.Label(matches.front()->season);
+  const auto season = static_cast<std::uint32_t>(replay.seasons.size());
+  replay.seasons.push_back(label.empty() ? SeasonLabel(matches) : label);
   SeasonTables tables;
   for (const PastMatch* match : matches) {
     ++replay.matches_read;
@@ -47,7 +49,7 @@ void ReplaySeason(const SeasonFile& file, std::vector<const PastMatch*> matches,
           {&file, match, season, ComputeStep1(home, away),
            ComputeStep2(home, away, match->home, match->away),
            ComputeGoalsModel(tables.Row(match->home), tables.Row(match->away), kBacktestLine,
-                             match->price_under, match->price_over)});
+                             PriceText(match->bet.under), PriceText(match->bet.over))});
     }
     tables.Add(*match);
   }
@@ -55,12 +57,19 @@ void ReplaySeason(const SeasonFile& file, std::vector<const PastMatch*> matches,
 
 }  // namespace
 
+std::string PriceText(double price) {
+  return price > 0 ? ExactNumber(price) : std::string();
+}
+
 Replay ReplaySeasons(const std::vector<SeasonFile>& files) {
   Replay replay;
+  std::size_t matches = 0;
+  for (const SeasonFile& file : files) matches += file.matches.size();
+  replay.evaluated.reserve(matches);
   for (const SeasonFile& file : files) {
     // Seasons in the order the file first lists them.
-    std::map<std::pair<std::string, std::string>, std::vector<const PastMatch*>> seasons;
-    std::vector<std::pair<std::string, std::string>> order;
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<const PastMatch*>> seasons;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> order;
     for (const PastMatch& match : file.matches) {
       auto& season = seasons[{match.league, match.season}];
       if (season.empty()) order.emplace_back(match.league, match.season);

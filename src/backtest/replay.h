@@ -1,6 +1,7 @@
 #pragma once
 // Replays seasons match by match, giving each match what the pages would have
 // shown before kick-off, and what the window would have made of it.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ inline constexpr std::string_view kBacktestLine = "2.5";
 struct ReplayedMatch {
   const SeasonFile* file = nullptr;
   const PastMatch* match = nullptr;
-  std::string season;  // "2009-10", "2012" or the file's Season
+  std::uint32_t season = 0;  // into the replay's seasons
   double step1 = 0, step2 = 0;
   // The goals model at the chosen prices; nothing where they are missing.
   std::optional<GoalsModel> model;
@@ -28,7 +29,12 @@ struct Replay {
   // Matches where a team had played fewer than four games of the season.
   int too_early = 0;
   std::vector<ReplayedMatch> evaluated;  // by file, season, then date and time
+  std::vector<std::string> seasons;      // "2009-10", "2012" or the file's Season
+  const std::string& Season(const ReplayedMatch& match) const { return seasons[match.season]; }
 };
+
+// A price as the goals model reads it; empty for none.
+std::string PriceText(double price);
 
 // Each file is its own season, but for the extra leagues' file, whose seasons
 // are its "Country League Season" values. Within a season matches go by date

@@ -74,7 +74,8 @@ std::string Table(const std::vector<std::vector<std::string>>& rows) {
 
 }  // namespace
 
-std::string MarkLabel(Mark mark, const ReportWords& words) {
+std::string MarkLabel(Mark mark, const ReportWords& words, double threshold,
+                      std::string_view fair) {
   const Writer writer(words);
   const auto number = [&](double value) {
     const std::string text = FormatGeneral(std::abs(value), words.decimal_point);
@@ -90,7 +91,9 @@ std::string MarkLabel(Mark mark, const ReportWords& words) {
     case Mark::kStep2Red:
       return Fill(words.step2_red, {number(kStep2RedUpTo)});
     case Mark::kValue:
-      return Fill(words.value_mark, {writer.SignedPercent(kMarkedEdge)});
+      return fair.empty()
+                 ? Fill(words.value_mark, {writer.SignedPercent(threshold)})
+                 : Fill(words.value_fair, {writer.SignedPercent(threshold), std::string(fair)});
     case Mark::kBlind:
       return std::string(words.blind);
   }
@@ -99,13 +102,14 @@ std::string MarkLabel(Mark mark, const ReportWords& words) {
 
 namespace {
 
-std::string Notes(const BacktestReport& report, const ReportWords& words) {
+std::string Notes(const BacktestReport& report, const ReportWords& words, const Writer& writer) {
   if (report.notes.empty()) return {};
   std::string out = Fill(words.notes_title, {std::to_string(report.notes.size())}) + "\n";
   for (const InputNote& note : report.notes) {
-    std::string problem =
-        Fill(words.problems[static_cast<std::size_t>(note.problem)], {note.detail});
+    std::string problem = Fill(words.problems[static_cast<std::size_t>(note.problem)],
+                               {note.detail, note.first_file, std::to_string(note.first_line)});
     if (DropsInput(note.problem)) problem += words.left_out;
+    if (note.more > 0) problem += Fill(words.more, {writer.Count(note.more)});
     out +=
         "  " +
         (note.line > 0 ? Fill(words.note_at_line, {note.file, std::to_string(note.line), problem})
@@ -116,31 +120,46 @@ std::string Notes(const BacktestReport& report, const ReportWords& words) {
 }
 
 std::string Marks(const BacktestReport& report, const ReportWords& words, const Writer& writer) {
+  const bool clv = !report.close.empty();
   std::vector<std::vector<std::string>> rows{
       {words.mark_columns.begin(), words.mark_columns.end()}};
-  const MarkSummary* value = nullptr;
+  if (clv)
+    rows.front().insert(rows.front().end(), words.clv_columns.begin(), words.clv_columns.end());
+  const std::string none = "\xE2\x80\x93";
+  std::string stated;
+  bool few_bets = false;
   for (const MarkSummary& summary : report.marks) {
     const MarkRecord& record = summary.record;
+    const std::string label = MarkLabel(summary.mark, words, summary.threshold, report.fair);
     if (record.bets == 0) {
-      rows.push_back(
-          {MarkLabel(summary.mark, words), "0", "\xE2\x80\x93", "\xE2\x80\x93", "\xE2\x80\x93"});
+      rows.push_back({label, "0", none, none, none});
+      if (clv) rows.back().insert(rows.back().end(), {none, none});
       continue;
     }
+    few_bets = few_bets || record.few_bets;
     rows.push_back(
-        {MarkLabel(summary.mark, words), writer.Count(summary.matches),
+        {label, writer.Count(summary.matches),
          writer.Percent(record.won_share) + " " + writer.Range(record.won_interval, false),
          writer.Percent(record.fair_mean),
          writer.SignedPercent(record.return_mean) + " " +
              writer.Range(record.return_interval, true)});
-    if (summary.mark == Mark::kValue) value = &summary;
+    if (clv && summary.clv.bets == 0) rows.back().insert(rows.back().end(), {none, none});
+    if (clv && summary.clv.bets > 0) {
+      rows.back().push_back(writer.SignedPercent(summary.clv.mean) + " " +
+                            (summary.clv.interval ? writer.Range(*summary.clv.interval, true)
+                                                  : "(" + std::string(words.too_few) + ")"));
+      rows.back().push_back(writer.Percent(summary.clv.beat_share));
+    }
+    if (summary.mark == Mark::kValue) {
+      stated +=
+          "  " +
+          Fill(report.fair.empty() ? words.stated_edge : words.stated_edge_fair,
+               {writer.Count(record.bets), writer.SignedPercent(summary.stated_edge), label}) +
+          "\n";
+    }
   }
-  std::string out = std::string(words.marks_title) + "\n" + Table(rows);
-  if (value != nullptr && value->record.bets > 0) {
-    out += "  " +
-           Fill(words.stated_edge,
-                {writer.Count(value->record.bets), writer.SignedPercent(value->stated_edge)}) +
-           "\n";
-  }
+  std::string out = std::string(words.marks_title) + "\n" + Table(rows) + stated;
+  if (few_bets) out += "  " + std::string(words.few_bets) + "\n";
   return out + "\n";
 }
 
@@ -178,14 +197,30 @@ std::string ScoresTable(const BacktestReport& report, const ReportWords& words,
 std::string FormatReport(const BacktestReport& report, const ReportWords& words) {
   const Writer writer(words);
   std::string out = std::string(words.title) + "\n";
+  if (report.error != BacktestError::kNone) {
+    out += ErrorText(report, words) + "\n\n";
+    return out + Notes(report, words, writer);
+  }
   out += Fill(words.prices, {report.prices}) + "\n";
+  if (!report.fair.empty()) out += Fill(words.fair, {report.fair}) + "\n";
+  if (!report.close.empty()) out += Fill(words.close, {report.close}) + "\n";
   out += Fill(words.read, {writer.Count(report.files), writer.Count(report.matches_read)}) + "\n";
+  if (report.repeated > 0) out += Fill(words.repeated, {writer.Count(report.repeated)}) + "\n";
   out += Fill(words.evaluated, {writer.Count(report.evaluated), writer.Count(report.too_early)}) +
          "\n";
-  out +=
-      Fill(words.priced, {writer.Count(report.priced), writer.Percent(report.over_rate)}) + "\n\n";
-  return out + Notes(report, words) + Marks(report, words, writer) +
+  out += Fill(words.priced, {writer.Count(report.priced), writer.Percent(report.over_rate)}) + "\n";
+  if (!report.fair.empty()) {
+    out += Fill(words.without_fair, {writer.Count(report.without_fair)}) + "\n";
+  }
+  if (!report.close.empty()) {
+    out += Fill(words.without_close, {writer.Count(report.without_close)}) + "\n";
+  }
+  return out + "\n" + Notes(report, words, writer) + Marks(report, words, writer) +
          Calibration(report, words, writer) + ScoresTable(report, words, writer);
+}
+
+std::string ErrorText(const BacktestReport& report, const ReportWords& words) {
+  return Fill(words.errors[static_cast<std::size_t>(report.error)], {report.error_detail});
 }
 
 }  // namespace kavero

@@ -7,9 +7,14 @@
 
 namespace kavero {
 
-// "Step1 ≥ 5 (green), over" and the like, with the window's own thresholds.
-std::string MarkLabel(Mark mark, const ReportWords& words);
+// "Step1 ≥ 5 (green), over" and the like, with the window's own thresholds;
+// the value mark's with its threshold and, where it has one, its fair source.
+std::string MarkLabel(Mark mark, const ReportWords& words, double threshold = kMarkedEdge,
+                      std::string_view fair = {});
 
+// The report; where it has an error, that sentence and the notes.
 std::string FormatReport(const BacktestReport& report, const ReportWords& words);
+// The sentence of the report's error.
+std::string ErrorText(const BacktestReport& report, const ReportWords& words);
 
 }  // namespace kavero

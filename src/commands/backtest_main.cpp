@@ -23,6 +23,13 @@ bool WriteText(const std::string& path, const std::string& text) {
   return static_cast<bool>(out.flush());
 }
 
+bool WriteMatches(const std::string& path, const kavero::Replay& replay,
+                  const kavero::BacktestSettings& settings) {
+  std::ofstream out(path, std::ios::binary);
+  kavero::WriteMatchesCsv(replay, settings, out);
+  return static_cast<bool>(out.flush());
+}
+
 bool Plot(const kavero::BacktestReport& report, const std::string& path, char* program) {
   // The charts are drawn off screen; no display is needed.
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -49,7 +56,12 @@ int main(int argc, char** argv) {
     std::cout << kavero::BacktestUsage();
     return 0;
   }
-  const auto run = kavero::RunBacktest(options.paths, options.prices);
+  const auto run = kavero::RunBacktest(options.paths, options.settings);
+  const auto& words = kavero::EnglishReportWords();
+  if (run.report.error != kavero::BacktestError::kNone) {
+    std::cerr << kavero::FormatReport(run.report, words);
+    return 1;
+  }
   if (options.fit) {
     const auto fit = kavero::FitCalibration(run.replay);
     std::printf(
@@ -58,7 +70,7 @@ int main(int argc, char** argv) {
         fit.matches, fit.shift, fit.slope);
     return 0;
   }
-  std::cout << kavero::FormatReport(run.report, kavero::EnglishReportWords());
+  std::cout << kavero::FormatReport(run.report, words);
   int status = 0;
   if (!options.mark_records_file.empty() &&
       !WriteText(options.mark_records_file,
@@ -67,7 +79,7 @@ int main(int argc, char** argv) {
     status = 1;
   }
   if (!options.matches_file.empty() &&
-      !WriteText(options.matches_file, kavero::MatchesCsv(run.replay))) {
+      !WriteMatches(options.matches_file, run.replay, options.settings)) {
     std::cerr << "kavero-backtest: cannot write " << options.matches_file << "\n";
     status = 1;
   }

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "base/scores.h"
+
 namespace kavero::history {
 
 std::string DayKey(const Date& date) {
@@ -27,6 +29,20 @@ std::string Stamp(const Date& date, int minutes) {
   char clock[8];
   std::snprintf(clock, sizeof clock, "%02d:%02d", minutes / 60 % 24, minutes % 60);
   return DayKey(date) + " " + clock;
+}
+
+std::optional<std::string> KickOffStamp(std::string_view day, std::string_view time) {
+  const auto colon = time.find(':');
+  if (day.size() != 10 || colon == std::string_view::npos || colon == 0 || colon > 2 ||
+      time.size() != colon + 3) {
+    return std::nullopt;
+  }
+  const int hours = DigitsToInt(time.substr(0, colon));
+  const int minutes = DigitsToInt(time.substr(colon + 1));
+  if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59) return std::nullopt;
+  char clock[8];
+  std::snprintf(clock, sizeof clock, "%02d:%02d", hours, minutes);
+  return std::string(day) + " " + clock;
 }
 
 }  // namespace kavero::history

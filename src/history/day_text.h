@@ -15,5 +15,8 @@ std::string DayKey(std::string_view text, std::string_view pattern);
 Date DaysBefore(const Date& date, int days);
 // "yyyy-mm-dd hh:mm".
 std::string Stamp(const Date& date, int minutes);
+// A match's kick-off as a stamp of that form, from its day key and the
+// line's time ("h:mm" or "hh:mm"); nothing when the time does not read.
+std::optional<std::string> KickOffStamp(std::string_view day, std::string_view time);
 
 }  // namespace kavero::history

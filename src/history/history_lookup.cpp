@@ -11,7 +11,37 @@ constexpr std::string_view kSameTeams =
     "AND m.home IN (SELECT team FROM team_names WHERE name = ?2) "
     "AND m.away IN (SELECT team FROM team_names WHERE name = ?3)";
 
+// The sighting a query's first four columns give: its run's stamp, the total
+// and both prices.
+LineSighting SightingAt(const Statement& seen) {
+  const std::string stamp = seen.Text(0);
+  return {stamp.size() > 11 ? stamp.substr(11) : stamp, seen.Text(1), seen.Text(2), seen.Text(3)};
+}
+
 }  // namespace
+
+std::optional<HistoryStore::Closing> HistoryStore::ClosingSighting(std::int64_t match) {
+  Statement closing(db_.handle(),
+                    "SELECT r.local_stamp, s.total, s.under, s.over, m.kickoff_at FROM matches m "
+                    "JOIN sightings s ON s.match = m.id JOIN runs r ON r.id = s.first_run "
+                    "WHERE m.id = ?1 AND r.local_stamp < m.kickoff_at ORDER BY s.id DESC LIMIT 1");
+  closing.Bind(1, match);
+  if (closing.Step() != SQLITE_ROW) return std::nullopt;
+  return Closing{closing.Text(0), SightingAt(closing), closing.Text(4)};
+}
+
+std::optional<LineSighting> HistoryStore::ClosingLine(const MatchRow& row,
+                                                      std::string_view date_pattern) {
+  try {
+    const auto match = FindMatch(row, date_pattern);
+    if (!match) return std::nullopt;
+    const auto closing = ClosingSighting(*match);
+    if (!closing) return std::nullopt;
+    return closing->seen;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
 
 std::vector<std::int64_t> HistoryStore::MatchesOn(std::string_view day, std::string_view home,
                                                   std::string_view away) {
@@ -53,12 +83,13 @@ std::optional<LineMovement> HistoryStore::Movement(const MatchRow& row,
                   "ON r.id = s.last_run WHERE s.match = ?1 ORDER BY s.id DESC LIMIT 1");
     now.Bind(1, *match);
     if (first.Step() != SQLITE_ROW || now.Step() != SQLITE_ROW) return std::nullopt;
-    const auto sighting = [](const Statement& seen) {
-      const std::string stamp = seen.Bytes(0);
-      return LineSighting{stamp.size() > 11 ? stamp.substr(11) : stamp, seen.Bytes(1),
-                          seen.Bytes(2), seen.Bytes(3)};
-    };
-    return LineMovement{sighting(first), sighting(now)};
+    LineMovement movement{SightingAt(first), SightingAt(now)};
+    // Past kick-off the line's last word before it is what counts.
+    if (const auto closing = ClosingSighting(*match);
+        closing && now.Text(0) >= closing->kickoff_at) {
+      movement.closing = closing->seen;
+    }
+    return movement;
   } catch (...) {
     return std::nullopt;
   }
@@ -75,7 +106,7 @@ MatchResult HistoryStore::ResultOf(const MatchRow& row, std::string_view date_pa
     scores.Bind(1, *match);
     while (scores.Step() == SQLITE_ROW) {
       result.scores.push_back(
-          {static_cast<int>(scores.Int(0)), static_cast<int>(scores.Int(1)), scores.Bytes(2)});
+          {static_cast<int>(scores.Int(0)), static_cast<int>(scores.Int(1)), scores.Text(2)});
     }
   } catch (...) {
     result.scores.clear();

@@ -12,8 +12,6 @@
 namespace kavero::history {
 namespace {
 
-constexpr int kBusyMilliseconds = 5000;
-
 // "history-corrupt-20240501-100203.sqlite" beside the file.
 std::filesystem::path DatedName(const std::filesystem::path& file, Restart why) {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -46,23 +44,41 @@ std::string MoveAside(const std::filesystem::path& file, Restart why) {
   return target.string();
 }
 
-// Why the file cannot serve as it stands; kNone when it can.
-Restart Unusable(Connection& db) {
-  const auto version = SchemaVersion(db);
-  if (!version) return Restart::kCorrupt;
-  if (*version > kSchemaVersion) return Restart::kNewerVersion;
-  Statement check(db.handle(), "PRAGMA quick_check");
-  if (check.Step() != SQLITE_ROW || check.Bytes(0) != "ok") return Restart::kCorrupt;
-  return Restart::kNone;
+bool IsDamage(int code) {
+  return (code & 0xFF) == SQLITE_CORRUPT || (code & 0xFF) == SQLITE_NOTADB;
 }
 
-int Prepare(Connection& db) {
-  sqlite3_busy_timeout(db.handle(), kBusyMilliseconds);
+// Whether the file can serve as it stands: `restart` says why not. Only
+// SQLite's own word that the file is damaged, or a newer version, counts; a
+// lock, a full disk or an I/O error is the code returned, the file untouched.
+int Examine(Connection& db, int& version, Restart& restart) {
+  int code = ReadSchemaVersion(db, version);
+  if (IsDamage(code)) {
+    restart = Restart::kCorrupt;
+    return SQLITE_OK;
+  }
+  if (code != SQLITE_OK) return code;
+  if (version > kSchemaVersion) {
+    restart = Restart::kNewerVersion;
+    return SQLITE_OK;
+  }
+  Statement check(db.handle(), "PRAGMA quick_check");
+  code = check.Step();
+  if (IsDamage(code) || (code == SQLITE_ROW && check.Text(0) != "ok")) {
+    restart = Restart::kCorrupt;
+    return SQLITE_OK;
+  }
+  return code == SQLITE_ROW ? SQLITE_OK : code;
+}
+
+int Prepare(Connection& db, int version) {
   // The journal mode is the file's: a read-only file keeps its own, and the
   // first write says so.
-  db.Execute("PRAGMA journal_mode=WAL");
+  const int code = db.Execute("PRAGMA journal_mode=WAL");
+  if (code != SQLITE_OK && (code & 0xFF) != SQLITE_READONLY) return code;
   db.Execute("PRAGMA synchronous=NORMAL");
-  return MigrateTo(db, kSchemaVersion);
+  // A current file takes no write lock: another window may hold one.
+  return version < kSchemaVersion ? MigrateTo(db, kSchemaVersion) : SQLITE_OK;
 }
 
 }  // namespace
@@ -72,6 +88,10 @@ Status HistoryStore::Failure(int code) {
   switch (code & 0xFF) {
     case SQLITE_FULL:
       status.problem = Problem::kDiskFull;
+      break;
+    case SQLITE_IOERR:
+      // No room left for the shared memory beside the file.
+      status.problem = code == SQLITE_IOERR_SHMSIZE ? Problem::kDiskFull : Problem::kFailed;
       break;
     case SQLITE_READONLY:
       status.problem = Problem::kReadOnly;
@@ -92,25 +112,25 @@ Status HistoryStore::Failure(int code) {
   return status;
 }
 
-OpenStatus HistoryStore::Open(const std::string& folder) {
+OpenStatus HistoryStore::Open(const std::string& folder, std::chrono::milliseconds wait) {
   OpenStatus result;
   try {
     db_.Close();
     path_ = (std::filesystem::path(folder) / kHistoryFileName).string();
-    int code = db_.Open(path_);
-    if (code == SQLITE_OK) {
-      result.restart = Unusable(db_);
-      if (result.restart != Restart::kNone) {
-        db_.Close();
-        result.moved_to = MoveAside(path_, result.restart);
-        if (result.moved_to.empty()) {
-          result.status = {Problem::kCannotOpen, "the unusable file could not be moved aside"};
-          return result;
-        }
-        code = db_.Open(path_);
+    int version = 0;
+    int code = db_.Open(path_, wait);
+    if (code == SQLITE_OK) code = Examine(db_, version, result.restart);
+    if (code == SQLITE_OK && result.restart != Restart::kNone) {
+      db_.Close();
+      result.moved_to = MoveAside(path_, result.restart);
+      if (result.moved_to.empty()) {
+        result.status = {Problem::kCannotOpen, "the unusable file could not be moved aside"};
+        return result;
       }
+      version = 0;
+      code = db_.Open(path_, wait);
     }
-    if (code == SQLITE_OK) code = Prepare(db_);
+    if (code == SQLITE_OK) code = Prepare(db_, version);
     if (code != SQLITE_OK) {
       result.status = Failure(code);
       db_.Close();
@@ -120,6 +140,21 @@ OpenStatus HistoryStore::Open(const std::string& folder) {
     result.status = {Problem::kFailed, "out of memory"};
   }
   return result;
+}
+
+Status HistoryStore::OpenToRead(const std::string& folder, std::chrono::milliseconds wait) {
+  try {
+    db_.Close();
+    path_ = (std::filesystem::path(folder) / kHistoryFileName).string();
+    const int code = db_.Open(path_, wait, false);
+    if (code == SQLITE_OK) return {};
+    Status failure = Failure(code);
+    db_.Close();
+    return failure;
+  } catch (...) {
+    db_.Close();
+    return {Problem::kFailed, "out of memory"};
+  }
 }
 
 }  // namespace kavero::history

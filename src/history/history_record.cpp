@@ -64,7 +64,7 @@ std::vector<MarkedBet> HistoryStore::MarkedBets(std::optional<int> last_days, co
     // Settled: exactly one score recorded, no conflict.
     Statement matches(db_.handle(),
                       "SELECT m.id, m.day, m.kickoff, m.championship, th.line_name, ta.line_name, "
-                      "r.home_goals, r.away_goals FROM matches m "
+                      "r.home_goals, r.away_goals, m.kickoff_at FROM matches m "
                       "JOIN teams th ON th.id = m.home JOIN teams ta ON ta.id = m.away "
                       "JOIN results r ON r.match = m.id WHERE m.day BETWEEN ?1 AND ?2 "
                       "GROUP BY m.id HAVING COUNT(*) = 1 ORDER BY m.day, m.kickoff, m.id");
@@ -77,19 +77,22 @@ std::vector<MarkedBet> HistoryStore::MarkedBets(std::optional<int> last_days, co
                         "AND r.local_stamp < ?2 ORDER BY s.id");
     while (matches.Step() == SQLITE_ROW) {
       MarkedBet bet;
-      bet.day = matches.Bytes(1);
-      bet.kickoff = matches.Bytes(2);
-      bet.championship = matches.Bytes(3);
-      bet.home = matches.Bytes(4);
-      bet.away = matches.Bytes(5);
+      bet.day = matches.Text(1);
+      bet.kickoff = matches.Text(2);
+      bet.championship = matches.Text(3);
+      bet.home = matches.Text(4);
+      bet.away = matches.Text(5);
       bet.home_goals = static_cast<int>(matches.Int(6));
       bet.away_goals = static_cast<int>(matches.Int(7));
       std::vector<Sighting> seen;
-      sightings.Bind(1, matches.Int(0)).BindText(2, bet.day + " " + bet.kickoff);
+      const std::optional<std::string> kickoff_at =
+          matches.IsNull(8) ? std::nullopt : std::optional<std::string>(matches.Text(8));
+      sightings.Bind(1, matches.Int(0))
+          .BindText(2, kickoff_at.value_or(bet.day + " " + bet.kickoff));
       while (sightings.Step() == SQLITE_ROW) {
-        seen.push_back({sightings.Bytes(0), sightings.Bytes(1), sightings.Bytes(2),
-                        sightings.Bytes(3), sightings.Real(4), sightings.Real(5), sightings.Real(6),
-                        sightings.Real(7), sightings.Real(8), static_cast<int>(sightings.Int(9))});
+        seen.push_back({sightings.Text(0), sightings.Text(1), sightings.Text(2), sightings.Text(3),
+                        sightings.Real(4), sightings.Real(5), sightings.Real(6), sightings.Real(7),
+                        sightings.Real(8), static_cast<int>(sightings.Int(9))});
       }
       sightings.Reset();
       if (seen.empty()) continue;
@@ -104,6 +107,7 @@ std::vector<MarkedBet> HistoryStore::MarkedBets(std::optional<int> last_days, co
         bet.side = side;
         bet.first = *first;
         bet.last = *last;
+        if (kickoff_at) bet.closing = *last;
         if (model) {
           const bool under = side == OddsSide::kUnder;
           bet.fair_chance = under ? model->fair_under : model->fair_over;

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "base/scores.h"
+
 #include "history/day_text.h"
 #include "history/history_store.h"
 
@@ -79,7 +81,7 @@ void BindSeen(Statement& statement, int first, const Seen& seen) {
 }
 
 Seen ReadSeen(const Statement& statement, int first) {
-  return {statement.Bytes(first),    statement.Bytes(first + 1), statement.Bytes(first + 2),
+  return {statement.Text(first),     statement.Text(first + 1),  statement.Text(first + 2),
           statement.Real(first + 3), statement.Real(first + 4),  statement.Real(first + 5),
           statement.Real(first + 6), statement.Real(first + 7),  statement.Real(first + 8),
           statement.Real(first + 9), statement.Real(first + 10), statement.Int(first + 11)};
@@ -95,16 +97,17 @@ class RunWriter {
               "DO UPDATE SET line_name = excluded.line_name RETURNING id"),
         spelling_(db.handle(), "INSERT OR IGNORE INTO team_names(name, team) VALUES(?1, ?2)"),
         match_(db.handle(),
-               "INSERT INTO matches(day, kickoff, home, away, link, championship, date_text) "
-               "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT(day, home, away, link) DO UPDATE "
-               "SET kickoff = excluded.kickoff, championship = excluded.championship RETURNING id"),
+               "INSERT INTO matches(day, kickoff, kickoff_at, home, away, link, championship, "
+               "date_text) VALUES(?1, ?2, ?8, ?3, ?4, ?5, ?6, ?7) ON CONFLICT(day, home, away, "
+               "link) DO UPDATE SET kickoff = excluded.kickoff, kickoff_at = excluded.kickoff_at, "
+               "championship = excluded.championship RETURNING id"),
         latest_(db.handle(), "SELECT id, " + std::string(kSeenColumns) +
                                  " FROM sightings WHERE match = ?1 ORDER BY id DESC LIMIT 1"),
         extend_(db.handle(), "UPDATE sightings SET last_run = ?2 WHERE id = ?1"),
         add_(db.handle(), "INSERT INTO sightings(match, first_run, last_run, " +
                               std::string(kSeenColumns) +
-                              ") VALUES(?1, ?2, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, "
-                              "?13, ?14)") {}
+                              ", total_line, under_price, over_price) VALUES(?1, ?2, ?2, ?3, ?4, "
+                              "?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)") {}
 
   // SQLITE_DONE, or the first error.
   int Write(const MatchRow& row, std::string_view day, const LineNames& line) {
@@ -125,6 +128,7 @@ class RunWriter {
     std::int64_t match = 0;
     match_.BindText(1, day).Bind(2, row.time).Bind(3, teams[0]).Bind(4, teams[1]);
     match_.Bind(5, row.url).Bind(6, row.championship).Bind(7, row.date);
+    if (const auto kickoff = KickOffStamp(day, row.time)) match_.BindText(8, *kickoff);
     if (int code = ReturnedId(match_, match); code != SQLITE_DONE) return code;
     return Sight(match, SeenOf(row));
   }
@@ -160,6 +164,8 @@ class RunWriter {
     }
     add_.Bind(1, match).Bind(2, run_);
     BindSeen(add_, 3, seen);
+    add_.Bind(15, ReadDecimal(seen.total)).Bind(16, ReadDecimal(seen.under));
+    add_.Bind(17, ReadDecimal(seen.over));
     code = add_.Step();
     add_.Reset();
     return code;

@@ -52,30 +52,42 @@ std::optional<std::pair<int, int>> FinalScore(std::string_view score) {
 
 SettleCount HistoryStore::Settle(const HistoryTable& played, std::string_view source,
                                  std::int64_t now) {
+  struct Score {
+    std::int64_t match, home, away;
+  };
+  // Read first: a page read again and again records nothing new, and then
+  // takes no lock that another window's run would wait for.
+  std::vector<Score> fresh;
+  Statement known(db_.handle(),
+                  "SELECT 1 FROM results WHERE match = ?1 AND home_goals = ?2 AND away_goals = ?3");
+  for (const HistoryRow& seen : played) {
+    const auto date = ParseDayMonthYear(Trim(seen.date));
+    const auto [home, away] = Sides(seen.match);
+    const auto score = FinalScore(seen.score);
+    if (!date || !score || home.empty() || away.empty()) continue;
+    // Only the exact day and both teams settle a match.
+    for (const std::int64_t match : MatchesOn(DayKey(*date), home, away)) {
+      const Score candidate{match, score->first, score->second};
+      known.Bind(1, candidate.match).Bind(2, candidate.home).Bind(3, candidate.away);
+      const int code = known.Step();
+      known.Reset();
+      if (code == SQLITE_DONE) fresh.push_back(candidate);
+      if (code != SQLITE_ROW && code != SQLITE_DONE) return {Failure(code), 0};
+    }
+  }
   SettleCount count;
+  if (fresh.empty()) return count;
   int code = db_.Execute("BEGIN IMMEDIATE");
   Statement record(db_.handle(),
                    "INSERT OR IGNORE INTO results(match, home_goals, away_goals, source, "
                    "recorded_at) VALUES(?1, ?2, ?3, ?4, ?5)");
-  for (std::size_t i = 0; i < played.size() && code == SQLITE_OK; ++i) {
-    const auto date = ParseDayMonthYear(Trim(played[i].date));
-    const auto [home, away] = Sides(played[i].match);
-    const auto score = FinalScore(played[i].score);
-    if (!date || !score || home.empty() || away.empty()) continue;
-    // Only the exact day and both teams settle a match.
-    for (const std::int64_t match : MatchesOn(DayKey(*date), home, away)) {
-      record.Bind(1, match)
-          .Bind(2, std::int64_t{score->first})
-          .Bind(3, std::int64_t{score->second});
-      record.Bind(4, source).Bind(5, now);
-      const int step = record.Step();
-      record.Reset();
-      if (step != SQLITE_DONE) {
-        code = step;
-        break;
-      }
-      count.recorded += sqlite3_changes(db_.handle());
-    }
+  for (std::size_t i = 0; i < fresh.size() && code == SQLITE_OK; ++i) {
+    record.Bind(1, fresh[i].match).Bind(2, fresh[i].home).Bind(3, fresh[i].away);
+    record.Bind(4, source).Bind(5, now);
+    const int step = record.Step();
+    record.Reset();
+    if (step != SQLITE_DONE) code = step;
+    count.recorded += sqlite3_changes(db_.handle());
   }
   if (code == SQLITE_OK) code = db_.Execute("COMMIT");
   if (code != SQLITE_OK) {
@@ -92,16 +104,27 @@ SettleCount HistoryStore::SettleFromStatistics(const MatchRow& row, const MatchS
   try {
     const std::pair<const std::string*, const HistoryTable*> sides[] = {
         {&row.home, &stats.home_recent}, {&row.away, &stats.away_recent}};
+    // Only a name that stands for one team passes its spelling on.
+    constexpr std::string_view kOneTeam =
+        "SELECT ?2, team FROM team_names WHERE name = ?1 AND (SELECT COUNT(*) FROM team_names "
+        "WHERE name = ?1) = 1";
+    Statement unknown(
+        db_.handle(),
+        std::string(kOneTeam) + " EXCEPT SELECT name, team FROM team_names WHERE name = ?2");
+    Statement learn(db_.handle(),
+                    "INSERT OR IGNORE INTO team_names(name, team) " + std::string(kOneTeam));
     for (const auto& [team_name, recent] : sides) {
       const auto spelling = CommonName(*recent);
       if (!spelling) continue;
-      // Only a name that stands for one team passes its spelling on.
-      Statement learn(db_.handle(),
-                      "INSERT OR IGNORE INTO team_names(name, team) SELECT ?2, team FROM "
-                      "team_names WHERE name = ?1 AND (SELECT COUNT(*) FROM team_names WHERE "
-                      "name = ?1) = 1");
+      unknown.Bind(1, *team_name).Bind(2, *spelling);
+      const int code = unknown.Step();
+      unknown.Reset();
+      if (code != SQLITE_ROW && code != SQLITE_DONE) return {Failure(code), 0};
+      if (code == SQLITE_DONE) continue;
       learn.Bind(1, *team_name).Bind(2, *spelling);
-      learn.Step();
+      const int learnt = learn.Step();
+      learn.Reset();
+      if (learnt != SQLITE_DONE) return {Failure(learnt), 0};
     }
     HistoryTable played = stats.home_recent;
     played.insert(played.end(), stats.away_recent.begin(), stats.away_recent.end());

@@ -5,7 +5,17 @@
 namespace kavero::history {
 
 // Why history was not saved (or read); kNone when it was.
-enum class Problem { kNone, kCannotOpen, kReadOnly, kDiskFull, kBusy, kFailed };
+// kNotFound: no such match or bet; kInvalid: terms no bet can have.
+enum class Problem {
+  kNone,
+  kCannotOpen,
+  kReadOnly,
+  kDiskFull,
+  kBusy,
+  kFailed,
+  kNotFound,
+  kInvalid
+};
 
 struct Status {
   Problem problem = Problem::kNone;

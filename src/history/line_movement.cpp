@@ -33,17 +33,24 @@ std::string Change(double from, double to, char decimal_separator) {
 
 std::string MovementHint(const LineMovement& movement, OddsSide side, Language language,
                          char decimal_separator) {
-  const bool total_moved = movement.first.total != movement.now.total;
+  const LineSighting& latest = movement.Latest();
+  const bool total_moved = movement.first.total != latest.total;
   const std::string before = Price(movement.first, side, total_moved);
-  const std::string after = Price(movement.now, side, total_moved);
+  const std::string after = Price(latest, side, total_moved);
   if (before == after) return {};
   const bool english = language == Language::kEnglish;
+  // "now", "at the close"; in Russian "сейчас", "при закрытии".
+  const std::string_view when =
+      movement.closing
+          ? (english ? " at the close"
+                     : " \xD0\xBF\xD1\x80\xD0\xB8 \xD0\xB7\xD0\xB0\xD0\xBA\xD1\x80\xD1\x8B\xD1\x82"
+                       "\xD0\xB8\xD0\xB8")
+          : (english ? " now" : " \xD1\x81\xD0\xB5\xD0\xB9\xD1\x87\xD0\xB0\xD1\x81");
   std::string hint = before + (english ? " at " : " \xD0\xB2 ") + movement.first.clock + " " +
-                     std::string(kArrow) + " " + after +
-                     (english ? " now" : " \xD1\x81\xD0\xB5\xD0\xB9\xD1\x87\xD0\xB0\xD1\x81");
+                     std::string(kArrow) + " " + after + std::string(when);
   const auto from =
       ReadDecimal(side == OddsSide::kUnder ? movement.first.under : movement.first.over);
-  const auto to = ReadDecimal(side == OddsSide::kUnder ? movement.now.under : movement.now.over);
+  const auto to = ReadDecimal(side == OddsSide::kUnder ? latest.under : latest.over);
   if (from && to && *from > 0) hint += ", " + Change(*from, *to, decimal_separator);
   return hint;
 }

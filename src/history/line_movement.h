@@ -1,5 +1,6 @@
 #pragma once
 // How a match's line moved since it was first seen today.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,15 +17,22 @@ struct LineSighting {
 struct LineMovement {
   LineSighting first;  // first seen today
   LineSighting now;    // the latest run's
+  // Once the latest run is past kick-off: the closing sighting, the last
+  // seen before it, which the hints then show beside the first.
+  std::optional<LineSighting> closing = std::nullopt;
+  // Where the line stands for the hints: at the close once known, else now.
+  const LineSighting& Latest() const { return closing ? *closing : now; }
   bool Moved() const {
-    return first.total != now.total || first.under != now.under || first.over != now.over;
+    const LineSighting& latest = Latest();
+    return first.total != latest.total || first.under != latest.under || first.over != latest.over;
   }
 };
 
 enum class OddsSide { kUnder, kOver };
 
 // "1.95 at 10:02 → 1.80 now, −7.7 %" for one odds cell ("" when that side did
-// not move), the totals added when they differ. The arrow and the minus sign
+// not move), the totals added when they differ; after kick-off "… → 1.80 at
+// the close, …", the closing price beside the first. The arrow and the minus sign
 // have no Windows-1251 code, so this text alone is UTF-8, made for the window
 // to show as it stands; the prices inside are ASCII either way.
 std::string MovementHint(const LineMovement& movement, OddsSide side, Language language,

@@ -21,6 +21,9 @@ struct MarkedBet {
   int home_goals = 0, away_goals = 0;
   PriceSeen first;  // first seen
   PriceSeen last;   // last seen before kick-off
+  // The closing price: the last seen before a kick-off the line gave as a
+  // time (then the same as `last`); nothing when the kick-off is not known.
+  std::optional<PriceSeen> closing;
   // At the last sighting that carried a goals model: the market's chance of
   // the marked side with the margin removed, and the model's own chance.
   std::optional<double> fair_chance, model_chance;

@@ -6,11 +6,15 @@ namespace kavero::history {
 
 // 1: runs, teams and their name spellings, matches and their sightings.
 // 2: the final scores that pages report, with where they came from.
-inline constexpr int kSchemaVersion = 2;
+// 3: texts as UTF-8, prices as numbers too, each match's kick-off stamp, the
+//    user's own bets.
+inline constexpr int kSchemaVersion = 3;
 
-// The file's version: 0 for a new file, nothing when it cannot be read (not a
-// database, or damaged).
+// The file's version: 0 for a new file, nothing when it cannot be read.
 std::optional<int> SchemaVersion(Connection& db);
+// The same with the reading's code: SQLITE_OK, or why the version could not
+// be read (a lock, an I/O error, a damaged file...).
+int ReadSchemaVersion(Connection& db, int& version);
 
 // Brings a file of an older version up to `target`, one step per version, each
 // in its own transaction. SQLITE_OK or the failing step's code.

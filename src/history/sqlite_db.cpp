@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "base/encoding.h"
+
 namespace kavero::history {
 
 Statement::Statement(sqlite3* db, std::string_view sql) {
@@ -13,16 +15,14 @@ Statement::~Statement() {
   sqlite3_finalize(statement_);
 }
 
-Statement& Statement::Bind(int index, std::string_view bytes) {
-  // A null pointer would bind NULL; an empty text stays an empty blob.
-  sqlite3_bind_blob(statement_, index, bytes.empty() ? "" : bytes.data(),
-                    static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-  return *this;
+Statement& Statement::Bind(int index, std::string_view page_text) {
+  return BindText(index, Cp1251ToUtf8(page_text));
 }
 
 Statement& Statement::BindText(int index, std::string_view text) {
-  sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
-                    SQLITE_TRANSIENT);
+  // A null pointer would bind NULL; an empty text stays an empty text.
+  sqlite3_bind_text(statement_, index, text.empty() ? "" : text.data(),
+                    static_cast<int>(text.size()), SQLITE_TRANSIENT);
   return *this;
 }
 
@@ -49,6 +49,10 @@ void Statement::Reset() {
   sqlite3_clear_bindings(statement_);
 }
 
+bool Statement::IsNull(int column) const {
+  return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
 std::int64_t Statement::Int(int column) const {
   return sqlite3_column_int64(statement_, column);
 }
@@ -58,21 +62,30 @@ std::optional<double> Statement::Real(int column) const {
   return sqlite3_column_double(statement_, column);
 }
 
-std::string Statement::Bytes(int column) const {
-  const auto* data = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+std::string Statement::Text(int column) const {
+  const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
   const int size = sqlite3_column_bytes(statement_, column);
-  return data == nullptr ? std::string() : std::string(data, static_cast<std::size_t>(size));
+  if (data == nullptr) return {};
+  const std::string_view utf8(data, static_cast<std::size_t>(size));
+  // A text some other tool wrote that is not UTF-8 stays as it is.
+  return Utf8ToCp1251(utf8).value_or(std::string(utf8));
 }
 
 Connection::~Connection() {
   Close();
 }
 
-int Connection::Open(const std::string& path) {
+int Connection::Open(const std::string& path, std::chrono::milliseconds wait, bool create) {
   Close();
-  const int code =
-      sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (code != SQLITE_OK) Close();
+  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  const int code = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+  if (code != SQLITE_OK) {
+    Close();
+    return code;
+  }
+  // Before the first statement: even reading the version may meet a lock.
+  sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
+  sqlite3_extended_result_codes(db_, 1);
   return code;
 }
 
@@ -87,9 +100,16 @@ int Connection::Execute(std::string_view sql) {
 }
 
 std::optional<std::int64_t> Connection::QueryInt(std::string_view sql) {
+  std::int64_t value = 0;
+  if (QueryInt(sql, value) != SQLITE_ROW) return std::nullopt;
+  return value;
+}
+
+int Connection::QueryInt(std::string_view sql, std::int64_t& value) {
   Statement query(db_, sql);
-  if (query.Step() != SQLITE_ROW) return std::nullopt;
-  return query.Int(0);
+  const int code = query.Step();
+  if (code == SQLITE_ROW) value = query.Int(0);
+  return code;
 }
 
 std::string Connection::LastMessage() const {

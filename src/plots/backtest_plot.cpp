@@ -174,7 +174,8 @@ QChart* ReturnsChart(const BacktestReport& report, const PlotWords& words, QSize
     high = std::max(high, record.return_interval.high * 100);
     // The names take at most a third of the chart's width: in lines within it.
     // A threshold stays with its sign: "≥ +5.0 %" on one line.
-    const QString name = QString::fromStdString(MarkLabel(report.marks[i].mark, words.report))
+    const QString name = QString::fromStdString(MarkLabel(report.marks[i].mark, words.report,
+                                                          report.marks[i].threshold, report.fair))
                              .replace(QStringLiteral("≥ "), QStringLiteral("≥\u00A0"))
                              .replace(QStringLiteral("≤ "), QStringLiteral("≤\u00A0"));
     names->append(Wrapped(name, names->labelsFont(), size.width() / 3 - 12), y + 0.5);

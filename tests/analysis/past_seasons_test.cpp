@@ -43,7 +43,7 @@ class PastSeasons : public ::testing::TestWithParam<LanguageCase> {
 TEST_P(PastSeasons, ReplayTheFilesAndWordTheReportInTheInterfaceLanguage) {
   const std::string missing = (folder_ / "missing.csv").string();
   const PastSeasonsCheck check = Analysis::CheckPastSeasons(
-      {folder_.string(), missing}, *ChoosePrices("average"), GetParam().language);
+      {folder_.string(), missing}, BacktestSettings{}, GetParam().language);
   const BacktestReport& report = check.report;
   EXPECT_EQ(report.prices, "average");
   EXPECT_EQ(report.files, 1);
@@ -53,7 +53,7 @@ TEST_P(PastSeasons, ReplayTheFilesAndWordTheReportInTheInterfaceLanguage) {
   EXPECT_EQ(report.priced, 1);
   EXPECT_EQ(report.over_rate, 1) << "the 2:2 went over 2.5";
   ASSERT_EQ(report.notes.size(), 1u);
-  EXPECT_EQ(report.notes[0].problem, InputProblem::kNotReadable);
+  EXPECT_EQ(report.notes[0].problem, InputProblem::kNotFound);
   EXPECT_EQ(check.text.rfind(GetParam().heading, 0), 0u) << check.text;
   EXPECT_NE(check.text.find(missing), std::string::npos) << "the path not read is named";
 }

@@ -42,8 +42,7 @@ class PastSeasonsTest : public WindowTest {
   }
   static QString CoreReport(Language language) {
     return QString::fromStdString(
-        Analysis::CheckPastSeasons({KAVERO_BACKTEST_FIXTURES}, *ChoosePrices("average"), language)
-            .text);
+        Analysis::CheckPastSeasons({KAVERO_BACKTEST_FIXTURES}, BacktestSettings{}, language).text);
   }
   QString HeaderHint(const char* grid, int column) {
     return Control<QTableView>(grid)
@@ -113,7 +112,7 @@ TEST_F(PastSeasonsTest, TheDialogsControlsDriveTheSameBacktestAsTheCommand) {
   const std::array<std::string_view, 3> command{"--prices", "closing", folder};
   const ParsedOptions parsed = ParseBacktestOptions(command);
   ASSERT_TRUE(parsed.options);
-  const BacktestRun run = RunBacktest(parsed.options->paths, parsed.options->prices);
+  const BacktestRun run = RunBacktest(parsed.options->paths, parsed.options->settings);
   EXPECT_EQ(dialog->ReportText().toStdString(), FormatReport(run.report, EnglishReportWords()));
   EXPECT_EQ(run.report.prices, "closing");
 

@@ -1,6 +1,8 @@
 // The marks' record at the user's bookmaker on a hand-made list of settled bets.
 #include "backtest/marks_record.h"
 
+#include "backtest/marked_bets_csv.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -41,11 +43,11 @@ TEST(MarksRecordTest, JoinsEachMarksBetsIntoItsRow) {
   const MarkRecordSummary& green = rows[0];
   EXPECT_EQ(green.row, MarkRow::kStep1Green);
   EXPECT_EQ(green.matches, 3);
-  EXPECT_EQ(green.overs, 1);
-  EXPECT_DOUBLE_EQ(green.over_share, 1.0 / 3);
-  EXPECT_DOUBLE_EQ(green.over_interval.low, WilsonInterval(1, 3).low);
-  ASSERT_TRUE(green.implied_over);
-  EXPECT_DOUBLE_EQ(*green.implied_over, 0.45);
+  EXPECT_EQ(green.side_won, 1);
+  EXPECT_DOUBLE_EQ(green.side_won_share, 1.0 / 3);
+  EXPECT_DOUBLE_EQ(green.side_won_interval.low, WilsonInterval(1, 3).low);
+  ASSERT_TRUE(green.implied_side);
+  EXPECT_DOUBLE_EQ(*green.implied_side, 0.45);
   EXPECT_EQ(green.at_first.won, 1);
   EXPECT_NEAR(green.at_first.return_mean, (1.0 - 1 + 0) / 3, 1e-12);
   EXPECT_NEAR(green.at_last.return_mean, (0.8 - 1 - 1) / 3, 1e-12);
@@ -55,17 +57,52 @@ TEST(MarksRecordTest, JoinsEachMarksBetsIntoItsRow) {
   const MarkRecordSummary& value = rows[4];
   EXPECT_EQ(value.row, MarkRow::kValue);
   EXPECT_EQ(value.matches, 1);
-  EXPECT_EQ(value.overs, 0);
-  EXPECT_NEAR(*value.implied_over, 0.4, 1e-12);
+  // The under side won (no goals), at the 60 % the prices gave it.
+  EXPECT_EQ(value.side_won, 1);
+  EXPECT_NEAR(*value.implied_side, 0.6, 1e-12);
   EXPECT_NEAR(value.at_first.return_mean, 0.7, 1e-12);
   EXPECT_NEAR(value.at_last.return_mean, 0.6, 1e-12);
   EXPECT_EQ(value.moved_towards, 1);
 
   for (const int empty : {1, 2, 3}) {
     EXPECT_EQ(rows[empty].matches, 0);
-    EXPECT_FALSE(rows[empty].implied_over);
+    EXPECT_FALSE(rows[empty].implied_side);
     EXPECT_EQ(rows[empty].at_first.bets, 0);
   }
+}
+
+TEST(MarksRecordTest, ExportsOneRowOfNumbersPerBetInTheLocalesConventions) {
+  MarkedBet bet = Bet(history::kValueUnder, OddsSide::kUnder, 2, 1, {"2026-12-09 10:00", 2.5, 1.75},
+                      {"2026-12-10 18:00", 2.5, 1.5}, 0.6);
+  bet.day = "2026-12-10";
+  bet.kickoff = "19:00";
+  bet.championship = "\xC8\xF2\xE0\xEB\xE8\xFF";  // "Италия" in Windows-1251
+  bet.home = "Milan";
+  bet.away = "Roma";
+  const std::vector<MarkedBet> bets = {bet};
+  const std::string header =
+      "\xEF\xBB\xBF"
+      "date%kickoff%championship%home%away%mark%side%home_goals%away_goals%first_seen%"
+      "first_total%first_price%last_seen%last_total%last_price%market_chance%model_chance%"
+      "outcome%return_at_first%return_at_last\r\n";
+  const auto with = [](std::string text, char separator) {
+    for (char& c : text) {
+      if (c == '%') c = separator;
+    }
+    return text;
+  };
+  EXPECT_EQ(MarkedBetsCsv(bets, '.'),
+            with(header, ',') +
+                "2026-12-10,19:00,\xD0\x98\xD1\x82\xD0\xB0\xD0\xBB\xD0\xB8\xD1\x8F,Milan,"
+                "Roma,value,under,2,1,2026-12-09 10:00,2.5,1.75,2026-12-10 18:00,2.5,1.5,0.6,,"
+                "lost,-1,-1\r\n");
+  bet.home_goals = 0;
+  const std::vector<MarkedBet> won = {bet};
+  EXPECT_EQ(MarkedBetsCsv(won, ','),
+            with(header, ';') +
+                "2026-12-10;19:00;\xD0\x98\xD1\x82\xD0\xB0\xD0\xBB\xD0\xB8\xD1\x8F;Milan;"
+                "Roma;value;under;0;1;2026-12-09 10:00;2,5;1,75;2026-12-10 18:00;2,5;1,5;0,6;;"
+                "won;0,75;0,5\r\n");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 class RealSeasons : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    run_ = new BacktestRun(RunBacktest({KAVERO_SEASONS}, *ChoosePrices("average")));
+    run_ = new BacktestRun(RunBacktest({KAVERO_SEASONS}, BacktestSettings{}));
   }
   static void TearDownTestSuite() { delete run_; }
   static BacktestRun* run_;

@@ -16,7 +16,7 @@ namespace {
 SeasonFile HandMadeSeason() {
   std::ifstream in(KAVERO_TEST_SEASONS "/2526-X1.csv", std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return ReadSeasonFile("2526-X1.csv", text, *ChoosePrices("average"));
+  return ReadSeasonFile("2526-X1.csv", text, PriceSources{});
 }
 
 LeagueRow Row(std::string team, std::string games, std::string goals) {
@@ -38,7 +38,7 @@ TEST(Replay, GivesEachMatchWhatThePagesShowedBeforeIt) {
   // 2:0 Dune, 3:1 Cedar, 2:1 Birch), latest first.
   const ReplayedMatch& first = replay.evaluated[0];
   EXPECT_EQ(first.match->home, "Cedar");
-  EXPECT_EQ(first.season, "2025-26");  // begun in August, listed up to August
+  EXPECT_EQ(replay.Season(first), "2025-26");  // begun in August, listed up to August
   EXPECT_DOUBLE_EQ(first.step1, 0 + 2.5);
   EXPECT_DOUBLE_EQ(first.step2, (3.25 + 5.375) / 4);
   ASSERT_TRUE(first.model);
@@ -62,17 +62,19 @@ TEST(Replay, KeepsTheExtraLeaguesSeasonsApart) {
   // The same season twice under two Season values: neither sees the other's games.
   SeasonFile file = HandMadeSeason();
   const std::size_t one_season = file.matches.size();
+  const auto label = static_cast<std::uint32_t>(file.labels.size());
+  file.labels.insert(file.labels.end(), {"2025", "2026"});
   for (std::size_t i = 0; i < one_season; ++i) {
-    file.matches[i].season = "2025";
+    file.matches[i].season = label;
     PastMatch again = file.matches[i];
-    again.season = "2026";
+    again.season = label + 1;
     file.matches.push_back(again);
   }
   const std::vector<SeasonFile> files{file};
   const Replay replay = ReplaySeasons(files);
   EXPECT_EQ(replay.evaluated.size(), 4u);
-  EXPECT_EQ(replay.evaluated[0].season, "2025");
-  EXPECT_EQ(replay.evaluated[3].season, "2026");
+  EXPECT_EQ(replay.Season(replay.evaluated[0]), "2025");
+  EXPECT_EQ(replay.Season(replay.evaluated[3]), "2026");
 }
 
 TEST(SeasonTables, ListsTheLastFourLatestFirstWithScoresAsThePageWritesThem) {

@@ -5,9 +5,15 @@
 namespace kavero {
 namespace {
 
-const PriceChoice& Average() {
-  static const PriceChoice choice = *ChoosePrices("average");
-  return choice;
+PriceSources BetAt(std::string_view name) {
+  PriceSources sources;
+  sources.bet = *ChoosePrices(name);
+  return sources;
+}
+
+const PriceSources& Average() {
+  static const PriceSources sources;
+  return sources;
 }
 
 TEST(SeasonFile, ReadsTheNewerLayoutByColumnName) {
@@ -30,11 +36,11 @@ TEST(SeasonFile, ReadsTheNewerLayoutByColumnName) {
   EXPECT_EQ(first.date.month, 8);
   EXPECT_EQ(first.date.day, 16);
   EXPECT_EQ(first.kickoff, 21 * 60);
-  EXPECT_EQ(first.price_over, "1.48");
-  EXPECT_EQ(first.price_under, "2.46");
+  EXPECT_EQ(first.bet.over, 1.48);
+  EXPECT_EQ(first.bet.under, 2.46);
   EXPECT_EQ(first.line, 2);
   EXPECT_EQ(file.matches[1].line, 4);
-  EXPECT_EQ(file.matches[1].price_over, "");  // one price missing: neither is used
+  EXPECT_FALSE(file.matches[1].bet.Both());  // one price missing: neither is used
   EXPECT_TRUE(file.notes.empty());
 }
 
@@ -50,8 +56,8 @@ TEST(SeasonFile, ReadsTheOlderLayoutWithTwoDigitYearsAndItsPrices) {
   EXPECT_EQ(match.kickoff, -1);
   EXPECT_EQ(match.home_half, 1);
   EXPECT_EQ(match.away_half, 1);
-  EXPECT_EQ(match.price_over, "1.62");
-  EXPECT_EQ(match.price_under, "2.23");
+  EXPECT_EQ(match.bet.over, 1.62);
+  EXPECT_EQ(match.bet.under, 2.23);
 }
 
 TEST(SeasonFile, ReadsTheExtraLeaguesLayoutWithItsSeasons) {
@@ -62,12 +68,12 @@ TEST(SeasonFile, ReadsTheExtraLeaguesLayoutWithItsSeasons) {
       "Argentina,Liga Profesional,2024,26/01/2024,20:00,Boca,River,0,0,D,,\n",
       Average());
   ASSERT_EQ(file.matches.size(), 2u);
-  EXPECT_EQ(file.matches[0].league, "Argentina Liga Profesional");
-  EXPECT_EQ(file.matches[0].season, "2012/2013");
+  EXPECT_EQ(file.Label(file.matches[0].league), "Argentina Liga Profesional");
+  EXPECT_EQ(file.Label(file.matches[0].season), "2012/2013");
   EXPECT_EQ(file.matches[0].home_goals, 1);
   EXPECT_EQ(file.matches[0].away_goals, 2);
   EXPECT_EQ(file.matches[0].home_half, -1);
-  EXPECT_EQ(file.matches[1].season, "2024");
+  EXPECT_EQ(file.Label(file.matches[1].season), "2024");
 }
 
 TEST(SeasonFile, NamesEachBadRowByItsLineAndKeepsTheRest) {
@@ -94,7 +100,7 @@ TEST(SeasonFile, NamesEachBadRowByItsLineAndKeepsTheRest) {
   // The time and the price problems keep their rows, without a time and without prices.
   ASSERT_EQ(file.matches.size(), 2u);
   EXPECT_EQ(file.matches[0].kickoff, -1);
-  EXPECT_EQ(file.matches[1].price_over, "");
+  EXPECT_FALSE(file.matches[1].bet.Both());
 }
 
 TEST(SeasonFile, NamesAFileThatIsNoSeasonFile) {
@@ -127,24 +133,26 @@ TEST(SeasonFile, ReadsWindows1252NamesAsUtf8AndSaysSo) {
   ASSERT_EQ(file.matches.size(), 3u);
   EXPECT_EQ(file.matches[1].home, "M\xC3\xA1laga");
   EXPECT_EQ(file.matches[2].away, "M\xC3\xA1laga");
-  ASSERT_EQ(file.notes.size(), 1u);
-  EXPECT_EQ(file.notes[0].problem, InputProblem::kNotUtf8Names);
-  EXPECT_EQ(file.notes[0].line, 3);
-  EXPECT_EQ(file.notes[0].detail, "2");
+  ASSERT_EQ(file.notes.size(), 2u);
+  EXPECT_EQ(file.notes[0].problem, InputProblem::kNoPriceColumns);
+  EXPECT_EQ(file.notes[1].problem, InputProblem::kNotUtf8Names);
+  EXPECT_EQ(file.notes[1].line, 3);
+  EXPECT_EQ(file.notes[1].detail, "2");
 }
 
 TEST(SeasonFile, TakesThePricesAskedFor) {
   const std::string_view text =
       "Date,HomeTeam,AwayTeam,FTHG,FTAG,B365>2.5,B365<2.5,P>2.5,P<2.5,PC>2.5,PC<2.5,"
       "Max>2.5,Max<2.5,Avg>2.5,Avg<2.5,AvgC>2.5,AvgC<2.5\n"
-      "01/08/2025,A,B,1,1,1.1,1.2,1.3,1.4,1.5,1.6,1.7,1.8,1.9,2.0,2.1,2.2\n";
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"average", "1.9"}, {"closing", "2.1"}, {"best", "1.7"}, {"B365", "1.1"},
-      {"P", "1.3"},       {"PS", "1.3"},      {"PSC", "1.5"},  {"WH", ""}};
+      "01/08/2025,A,B,1,1,1.81,2.01,1.83,2.03,1.85,2.05,1.87,2.07,1.89,2.09,1.91,2.11\n";
+  const std::pair<std::string_view, double> cases[] = {
+      {"average", 1.89}, {"closing", 1.91}, {"best", 1.87}, {"B365", 1.81},
+      {"P", 1.83},       {"PS", 1.83},      {"PSC", 1.85},  {"WH", 0}};
   for (const auto& [name, over] : cases) {
-    const auto file = ReadSeasonFile("x.csv", text, *ChoosePrices(name));
+    const auto file = ReadSeasonFile("x.csv", text, BetAt(name));
     ASSERT_EQ(file.matches.size(), 1u);
-    EXPECT_EQ(file.matches[0].price_over, over) << name;
+    EXPECT_EQ(file.matches[0].bet.over, over) << name;
+    EXPECT_EQ(file.has_bet, over > 0) << name;
   }
   EXPECT_FALSE(ChoosePrices("Avg>2.5"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A history file in a fresh folder, and match rows to store in it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -37,8 +38,10 @@ class HistoryFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    // One folder per process too: other checkouts' tests may run at the same time.
     folder_ = std::filesystem::path(::testing::TempDir()) / "kavero-history" /
-              (std::string(test->test_suite_name()) + "-" + test->name());
+              (std::string(test->test_suite_name()) + "-" + test->name() + "-" +
+               std::to_string(getpid()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }

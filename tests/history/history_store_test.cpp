@@ -1,3 +1,4 @@
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -19,7 +20,7 @@ TEST_F(HistoryStoreTest, ANewFileHasTheLatestSchema) {
   EXPECT_EQ(SchemaVersion(db), kSchemaVersion);
   Statement mode(db.handle(), "PRAGMA journal_mode");
   ASSERT_EQ(mode.Step(), 100);  // SQLITE_ROW
-  EXPECT_EQ(mode.Bytes(0), "wal");
+  EXPECT_EQ(mode.Text(0), "wal");
 }
 
 TEST_F(HistoryStoreTest, AVersion1FileKeepsItsRunsAndGainsResults) {
@@ -51,6 +52,93 @@ TEST_F(HistoryStoreTest, AVersion1FileKeepsItsRunsAndGainsResults) {
   EXPECT_EQ(movement->first, (LineSighting{"10:02", "2.5", "2.05", "1.75"}));
   EXPECT_EQ(movement->now, (LineSighting{"12:00", "2.5", "1.95", "1.85"}));
   EXPECT_EQ(store.ResultOf(rows[0], "dd.MM.yyyy").state, Settlement::kOpen);
+}
+
+// A version 2 file as the window wrote it: page texts as Windows-1251 blobs.
+TEST_F(HistoryStoreTest, AVersion2FileWithRunsBecomesTextAndNumbersForAnyTool) {
+  const std::string alpha = "\xC0\xEB\xFC\xF4\xE0", beta = "\xC1\xE5\xF2\xE0";
+  const MatchTable rows = {Row("12.05.2024", alpha, beta)};
+  {
+    Connection db;
+    ASSERT_EQ(db.Open(File()), 0);
+    ASSERT_EQ(MigrateTo(db, 2), 0);
+    ASSERT_EQ(db.Execute("INSERT INTO runs VALUES(1, 0, '2024-05-12 10:02', x'');"
+                         "INSERT INTO runs VALUES(2, 60, '2024-05-12 17:30', x'');"
+                         "INSERT INTO teams VALUES(1, x'C0EBFCF4E0'), (2, x'C1E5F2E0');"
+                         "INSERT INTO team_names VALUES(x'C0EBFCF4E0', 1), (x'C1E5F2E0', 2);"
+                         "INSERT INTO matches VALUES(1, '2024-05-12', CAST('18:00' AS BLOB), 1, 2, "
+                         "CAST('stat/' AS BLOB) || x'C0EBFCF4E0' || CAST('-' AS BLOB) || "
+                         "x'C1E5F2E0', x'CBE8E3E0', CAST('12.05.2024' AS BLOB));"
+                         "INSERT INTO sightings(match, first_run, last_run, total, under, over, "
+                         "marks) VALUES(1, 1, 1, CAST('2.5' AS BLOB), CAST('2.05' AS BLOB), "
+                         "CAST('1.75' AS BLOB), 0), (1, 2, 2, CAST('2.5' AS BLOB), "
+                         "CAST('1.90' AS BLOB), CAST('1.90' AS BLOB), 0);"
+                         "INSERT INTO results VALUES(1, 2, 1, CAST('team t' AS BLOB), 5);"),
+              0);
+  }
+  HistoryStore store;
+  const auto opened = store.Open(folder_.string());
+  ASSERT_TRUE(opened.status.ok()) << opened.status.detail;
+  EXPECT_EQ(opened.restart, Restart::kNone);
+  Connection db;
+  db.Open(File());
+  EXPECT_EQ(SchemaVersion(db), 3);
+  Statement team(db.handle(), "SELECT typeof(line_name), line_name FROM teams WHERE id = 1");
+  ASSERT_EQ(team.Step(), SQLITE_ROW);
+  EXPECT_EQ(team.Text(0), "text");
+  EXPECT_EQ(team.Text(1), alpha);  // UTF-8 in the file, Windows-1251 again when read
+  EXPECT_EQ(
+      db.QueryInt("SELECT COUNT(*) FROM teams WHERE line_name = '\u0410\u043b\u044c\u0444\u0430'"),
+      1);
+  EXPECT_EQ(db.QueryInt("SELECT COUNT(*) FROM sightings WHERE typeof(under) = 'text' AND "
+                        "under_price = 2.05 AND over_price = 1.75 AND total_line = 2.5"),
+            1);
+  EXPECT_EQ(db.QueryInt("SELECT COUNT(*) FROM matches WHERE kickoff_at = '2024-05-12 18:00' AND "
+                        "championship = '\u041b\u0438\u0433\u0430'"),
+            1);
+
+  // The window goes on with it: the same match, its closing line, its result.
+  ASSERT_TRUE(store.SaveRun(RunOf(rows, kDay, 19 * 60)).ok());
+  EXPECT_EQ(Count("matches"), 1);
+  const auto movement = store.Movement(rows[0], "dd.MM.yyyy", kDay);
+  ASSERT_TRUE(movement);
+  EXPECT_EQ(movement->first, (LineSighting{"10:02", "2.5", "2.05", "1.75"}));
+  EXPECT_EQ(movement->closing, (LineSighting{"17:30", "2.5", "1.90", "1.90"}));
+  EXPECT_EQ(store.ResultOf(rows[0], "dd.MM.yyyy").state, Settlement::kSettled);
+  EXPECT_TRUE(
+      store.RecordBet(rows[0], "dd.MM.yyyy", {OddsSide::kOver, 2.5, 2, 1, ""}, 9).status.ok());
+  EXPECT_EQ(store.Bets(std::nullopt, kDay).at(0).home, alpha);
+  Statement check(db.handle(), "PRAGMA integrity_check");
+  ASSERT_EQ(check.Step(), SQLITE_ROW);
+  EXPECT_EQ(check.Text(0), "ok");
+}
+
+// After kick-off, the movement shows the closing line beside the first; before it, now.
+TEST_F(HistoryStoreTest, PastKickOffTheMovementShowsTheClosingLine) {
+  HistoryStore store;
+  ASSERT_TRUE(store.Open(folder_.string()).status.ok());
+  const auto run = [&](const char* under, int minutes) {
+    const MatchTable rows = {Row("12.05.2024", "Alpha", "Beta", under)};
+    ASSERT_TRUE(store.SaveRun(RunOf(rows, kDay, minutes)).ok());
+  };
+  run("1.95", 10 * 60);
+  run("2.10", 17 * 60);
+  const MatchRow row = Row("12.05.2024", "Alpha", "Beta");
+  EXPECT_FALSE(store.Movement(row, "dd.MM.yyyy", kDay)->closing);
+  EXPECT_EQ(store.ClosingLine(row, "dd.MM.yyyy"), (LineSighting{"17:00", "2.5", "2.10", "1.85"}));
+  run("3.00", 19 * 60);
+  const auto after = store.Movement(row, "dd.MM.yyyy", kDay);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->now.under, "3.00");
+  EXPECT_EQ(after->closing, (LineSighting{"17:00", "2.5", "2.10", "1.85"}));
+  EXPECT_EQ(MovementHint(*after, OddsSide::kUnder, Language::kEnglish, '.'),
+            "1.95 at 10:00 \u2192 2.10 at the close, +7.7 %");
+  // A time the line does not give as one: no kick-off, no closing line.
+  MatchRow undated = Row("12.05.2024", "Gamma", "Delta");
+  undated.time = "";
+  const MatchTable rows = {undated};
+  ASSERT_TRUE(store.SaveRun(RunOf(rows, kDay, 19 * 60)).ok());
+  EXPECT_FALSE(store.ClosingLine(undated, "dd.MM.yyyy"));
 }
 
 TEST_F(HistoryStoreTest, ARunIsStoredOnceAndOnlyChangedPricesAgain) {

@@ -114,6 +114,9 @@ TEST_F(SettlementTest, MarkedBetsOfSettledMatchesCarryTheirPricesAndChances) {
     EXPECT_DOUBLE_EQ(bet.first.price, 1.85);
     EXPECT_EQ(bet.first.stamp, "2024-05-12 10:00");
     EXPECT_DOUBLE_EQ(bet.last.price, 1.80);  // not the price after kick-off
+    ASSERT_TRUE(bet.closing);
+    EXPECT_EQ(bet.closing->stamp, "2024-05-12 12:00");
+    EXPECT_DOUBLE_EQ(bet.closing->price, 1.80);
     EXPECT_DOUBLE_EQ(bet.last.line, 2.5);
     EXPECT_EQ(bet.fair_chance, 0.53);
     EXPECT_EQ(bet.model_chance, 0.62);

@@ -15,11 +15,9 @@ namespace {
 
 using namespace kavero::testing;
 
-const std::string kHome = "Арсенал"_w1251s;
-const std::string kAway = "Челси"_w1251s;
 const std::string kFootball = "Футбол. "_w1251s;
 
-std::string Match(std::string_view date, std::string_view championship) {
+std::string ChampionshipMatch(std::string_view date, std::string_view championship) {
   return MatchLine(date, "18:00", kHome, kAway, championship);
 }
 
@@ -38,17 +36,18 @@ std::vector<PageCase> PageCases() {
       {"every section in page order, names without the last character",
        "<p>" + Section(england, rows) + "<hr>" + kFootball + spain + "<br>" + Table(rows) +
            " name=cc",
-       Match("19.02.2011", england) + Match("19.02.2011", "Испани"_w1251), 2},
+       ChampionshipMatch("19.02.2011", england) + ChampionshipMatch("19.02.2011", "Испани"_w1251),
+       2},
       {"a heading inside a section starts one more section",
        kFootball + spain + ":" + "<table><tr><td>" + kFootball + "Кубок:</td></tr>"_w1251s + rows +
            "</table> name=cc",
-       Match("19.02.2011", spain) + Match("19.02.2011", "Кубок"_w1251), 2},
+       ChampionshipMatch("19.02.2011", spain) + ChampionshipMatch("19.02.2011", "Кубок"_w1251), 2},
       {"rows after the section's table are not read",
        Section(spain, rows) + "<table><tr></tr>" + MatchTr("18:00", kHome, kAway) +
            "</table> name=cc",
-       Match("19.02.2011", spain), 1},
+       ChampionshipMatch("19.02.2011", spain), 1},
       {"nothing after the form is read", Section(spain, rows) + "name=cc" + Section(england, rows),
-       Match("19.02.2011", spain), 1},
+       ChampionshipMatch("19.02.2011", spain), 1},
       {"a page without the form gives nothing", Section(spain, rows) + Section(england, rows), "",
        0},
       {"a heading without a table gives nothing", kFootball + "name=cc", "", 1},
@@ -172,7 +171,7 @@ TEST_F(BookmakerSite, AsksForTheFootballSectionsOfTheMenu) {
       "Футбол. долгосрочные ставки\n"
       "<input type=checkbox value=\"99\"> Футбол. Чемпион мира<br>\n"_w1251;
   Serve(std::string(menu), kLinePage);
-  EXPECT_EQ(Download(), Match("19.02.2011", "Англия"_w1251));
+  EXPECT_EQ(Download(), ChampionshipMatch("19.02.2011", "Англия"_w1251));
   const std::vector<std::string> expected = {
       "/bets/bets.php?line_id[]=1",
       "/bets/bets2.php?line_id[]=12&line_id[]=57&line_id[]=9%20%269&line_id[]=a-1.b_2~&"};
@@ -184,7 +183,7 @@ TEST_F(BookmakerSite, AsksForTheFootballSectionsOfTheMenu) {
 TEST_F(BookmakerSite, MenuWithoutLongTermBetsSelectsNothing) {
   Serve("<b>Футбол</b> <input type=checkbox value=\"12\"> Футбол. Англия"_w1251s, kLinePage);
   gauge_.SetMaximum(40);
-  EXPECT_EQ(Download(), Match("19.02.2011", "Англия"_w1251));
+  EXPECT_EQ(Download(), ChampionshipMatch("19.02.2011", "Англия"_w1251));
   EXPECT_EQ(Targets(),
             (std::vector<std::string>{"/bets/bets.php?line_id[]=1", "/bets/bets2.php?"}));
   EXPECT_EQ(gauge_.maximum, 40);
@@ -211,7 +210,7 @@ TEST_F(BookmakerSite, AMenuCutShortIsReadAsFarAsItArrived) {
     res.set_content(kLinePage, "text/html");
   });
   server_.Start();
-  EXPECT_EQ(Download(), Match("19.02.2011", "Англия"_w1251));
+  EXPECT_EQ(Download(), ChampionshipMatch("19.02.2011", "Англия"_w1251));
   EXPECT_EQ(Targets(), (std::vector<std::string>{"/bets/bets.php?line_id[]=1",
                                                  "/bets/bets2.php?line_id[]=12&"}));
 }

@@ -10,6 +10,10 @@ namespace kavero::testing {
 
 using namespace kavero::literals;
 
+// The two teams of the sample match rows.
+inline const std::string kHome = "Арсенал"_w1251s;
+inline const std::string kAway = "Челси"_w1251s;
+
 // The 18 cells of one match row as the bookmaker lays it out.
 inline std::vector<std::string> MatchCells(std::string_view time, std::string_view home,
                                            std::string_view away, std::string_view link = "s/1") {

@@ -12,8 +12,6 @@ namespace {
 using namespace kavero::testing;
 
 const std::string kChampionship = " Англия. Премьер-лига"_w1251s;
-const std::string kHome = "Арсенал"_w1251s;
-const std::string kAway = "Челси"_w1251s;
 
 std::string WithCell(std::vector<std::string> cells, int number, std::string_view text) {
   cells[number - 1] = text;
@@ -30,13 +28,13 @@ std::string Match(std::string_view date, std::string_view time) {
   return MatchLine(date, time, kHome, kAway, kChampionship);
 }
 
-struct Case {
+struct TableCase {
   const char* name;
   std::string table;
   std::string expected;
 };
 
-std::vector<Case> Cases() {
+std::vector<TableCase> Cases() {
   const auto cells = MatchCells("18:00", kHome, kAway);
   const auto match = Row(cells);
   auto upper = match;

@@ -11,8 +11,6 @@ namespace {
 
 using namespace kavero::testing;
 
-const std::string kHome = "Арсенал"_w1251s;
-const std::string kAway = "Челси"_w1251s;
 const std::string kEngland = "Англия. Премьер-лига"_w1251s;       // flag 30
 const std::string kNetherlands = "Нидерланды. Эредивизи"_w1251s;  // no flag
 constexpr Date kToday{2024, 3, 5};

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 const std::string kToday = "05.03.2024";
 
-MatchRow Row(std::string home, double step1, double step2) {
+MatchRow HomeRow(std::string home, double step1, double step2) {
   MatchRow row;
   row.flag = 3;
   row.championship = "Лига"_w1251s;
@@ -90,7 +90,7 @@ class SaveResultsTest : public ::testing::Test {
 };
 
 TEST_F(SaveResultsTest, WritesElevenFieldsPerRowExactly) {
-  SaveResults({Row("A", 2.25, 0), Row("C", 1, 1e-6)}, Context(Language::kEnglish));
+  SaveResults({HomeRow("A", 2.25, 0), HomeRow("C", 1, 1e-6)}, Context(Language::kEnglish));
   EXPECT_EQ(ReadFile(folder_ / "saves.txt"),
             "05.03.2024>>18:00>>A>>B>>2.5>>1.9>>1.9>>u>>2,25>>0>>" + "Лига"_w1251s +
                 ">>\r\n"
@@ -99,9 +99,9 @@ TEST_F(SaveResultsTest, WritesElevenFieldsPerRowExactly) {
 }
 
 TEST_F(SaveResultsTest, EverySaveReplacesTheWholeFile) {
-  SaveResults({Row("A", 1, 2), Row("C", 3, 4)}, Context(Language::kEnglish));
-  SaveResults({Row("D", 5, 6)}, Context(Language::kEnglish));
-  EXPECT_EQ(ReadFile(folder_ / "saves.txt"), SavedText({Row("D", 5, 6)}, ','));
+  SaveResults({HomeRow("A", 1, 2), HomeRow("C", 3, 4)}, Context(Language::kEnglish));
+  SaveResults({HomeRow("D", 5, 6)}, Context(Language::kEnglish));
+  EXPECT_EQ(ReadFile(folder_ / "saves.txt"), SavedText({HomeRow("D", 5, 6)}, ','));
   SaveResults({}, Context(Language::kEnglish));
   EXPECT_EQ(fs::file_size(folder_ / "saves.txt"), 0u);
   // Nothing but the file itself is left in the folder.
@@ -126,20 +126,20 @@ TEST_F(SaveResultsTest, ASaveReplacedByOtherContentIsKeptUnderItsDateTheLastTwen
     std::sort(names.begin(), names.end());
     return names;
   };
-  EXPECT_EQ(save({Row("A", 1, 2)}, 0), "");
-  EXPECT_EQ(save({Row("A", 1, 2)}, 1), "");  // the same content: nothing to keep
+  EXPECT_EQ(save({HomeRow("A", 1, 2)}, 0), "");
+  EXPECT_EQ(save({HomeRow("A", 1, 2)}, 1), "");  // the same content: nothing to keep
   EXPECT_TRUE(kept().empty());
   // An empty table replaces the saved rows: they are kept, and the save says where.
   EXPECT_EQ(save({}, 2), (data / "saves-2026-03-05_10-00-02.txt").string());
   ASSERT_EQ(kept(), std::vector<std::string>{"saves-2026-03-05_10-00-02.txt"});
-  EXPECT_EQ(ReadFile(data / kept()[0]), SavedText({Row("A", 1, 2)}, ','));
+  EXPECT_EQ(ReadFile(data / kept()[0]), SavedText({HomeRow("A", 1, 2)}, ','));
   EXPECT_EQ(fs::file_size(folder_ / "saves.txt"), 0u);
 
-  for (int second = 3; second < 30; ++second) save({Row("A", second, 2)}, second);
+  for (int second = 3; second < 30; ++second) save({HomeRow("A", second, 2)}, second);
   const auto names = kept();
   ASSERT_EQ(names.size(), 20u);
   EXPECT_EQ(names.front(), "saves-2026-03-05_10-00-10.txt");
-  EXPECT_EQ(ReadFile(data / names.back()), SavedText({Row("A", 28, 2)}, ','));
+  EXPECT_EQ(ReadFile(data / names.back()), SavedText({HomeRow("A", 28, 2)}, ','));
 }
 
 TEST_F(SaveResultsTest, AWriteProtectedFileStaysAndAReplacedFileKeepsItsMode) {
@@ -149,7 +149,7 @@ TEST_F(SaveResultsTest, AWriteProtectedFileStaysAndAReplacedFileKeepsItsMode) {
   const auto read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   fs::permissions(saves, read_only);
   try {
-    SaveResults({Row("A", 1, 2)}, Context(Language::kEnglish));
+    SaveResults({HomeRow("A", 1, 2)}, Context(Language::kEnglish));
     ADD_FAILURE() << "a write-protected file was replaced";
   } catch (const std::runtime_error& error) {
     EXPECT_EQ(std::string(error.what()),
@@ -160,8 +160,8 @@ TEST_F(SaveResultsTest, AWriteProtectedFileStaysAndAReplacedFileKeepsItsMode) {
 
   const auto own_mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
   fs::permissions(saves, own_mode);
-  SaveResults({Row("A", 1, 2)}, Context(Language::kEnglish));
-  EXPECT_EQ(ReadFile(saves), SavedText({Row("A", 1, 2)}, ','));
+  SaveResults({HomeRow("A", 1, 2)}, Context(Language::kEnglish));
+  EXPECT_EQ(ReadFile(saves), SavedText({HomeRow("A", 1, 2)}, ','));
   EXPECT_EQ(fs::status(saves).permissions(), own_mode);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
@@ -170,9 +170,9 @@ TEST_F(SaveResultsTest, ASavedFileThatIsALinkIsWrittenThroughTheLink) {
   fs::create_directory(folder_ / "kept");
   std::ofstream(folder_ / "kept" / "table.txt") << "old";
   fs::create_symlink(folder_ / "kept" / "table.txt", folder_ / "saves.txt");
-  SaveResults({Row("D", 5, 6)}, Context(Language::kEnglish));
+  SaveResults({HomeRow("D", 5, 6)}, Context(Language::kEnglish));
   EXPECT_TRUE(fs::is_symlink(folder_ / "saves.txt"));
-  EXPECT_EQ(ReadFile(folder_ / "kept" / "table.txt"), SavedText({Row("D", 5, 6)}, ','));
+  EXPECT_EQ(ReadFile(folder_ / "kept" / "table.txt"), SavedText({HomeRow("D", 5, 6)}, ','));
 }
 
 TEST_F(SaveResultsTest, PublishesInRussianOnlyWhileTodaysFileIsMissing) {
@@ -192,18 +192,18 @@ TEST_F(SaveResultsTest, PublishesInRussianOnlyWhileTodaysFileIsMissing) {
     posts_.clear();
     requests_ = 0;
     fs::remove(folder_ / "saves.txt");
-    SaveResults({Row("A", 1, 2)}, Context(c.language));
+    SaveResults({HomeRow("A", 1, 2)}, Context(c.language));
     const auto label =
         std::to_string(static_cast<int>(c.language)) + " " + std::to_string(c.probe_status);
     EXPECT_EQ(posts_.size(), c.posts) << label;
     EXPECT_EQ(requests_, c.requests) << label;
     // The local file is written whatever happened to the publication.
-    EXPECT_EQ(ReadFile(folder_ / "saves.txt"), SavedText({Row("A", 1, 2)}, ',')) << label;
+    EXPECT_EQ(ReadFile(folder_ / "saves.txt"), SavedText({HomeRow("A", 1, 2)}, ',')) << label;
   }
 }
 
 TEST_F(SaveResultsTest, PublishedFormCarriesDateAndEncodedText) {
-  SaveResults({Row("A", 1, 2)}, Context(Language::kRussian));
+  SaveResults({HomeRow("A", 1, 2)}, Context(Language::kRussian));
   ASSERT_EQ(posts_.size(), 1u);
   EXPECT_EQ(posts_[0],
             "datas=05%2E03%2E2024&stext="
@@ -244,7 +244,7 @@ TEST_F(SaveResultsTest, AnUnwritableFileFailsWithItsPathAfterPublishing) {
   for (const auto& c : cases) {
     posts_.clear();
     try {
-      SaveResults({Row("A", 1, 2)}, Context(Language::kRussian, c.path));
+      SaveResults({HomeRow("A", 1, 2)}, Context(Language::kRussian, c.path));
       ADD_FAILURE() << "no error for " << c.path;
     } catch (const std::runtime_error& error) {
       EXPECT_EQ(std::string(error.what()),

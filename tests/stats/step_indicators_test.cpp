@@ -49,7 +49,7 @@ TEST(StepIndicators, TakeTheFirstFourRowsOfEachSideOrGiveZero) {
       {3, 4, 0, 0},         {4, 3, 0, 0},         {3, 9, 0, 0},         {0, 0, 0, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.first << " and " << c.second << " rows");
+    SCOPED_TRACE(::testing::Message() << c.first << " and " << c.second << " rows");
     const HistoryTable first = Taking(kFirst, c.first);
     const HistoryTable second = Taking(kSecond, c.second);
     EXPECT_EQ(ComputeStep1(first, second), c.step1);

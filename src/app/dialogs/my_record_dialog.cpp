@@ -14,10 +14,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "app/dialogs/fresh_dialog.h"
-#include "results/csv_text.h"
+#include "backtest/marked_bets_csv.h"
 #include "results/replace_file.h"
 
 namespace kavero::app {
@@ -68,20 +69,6 @@ QString MarkName(MarkRow row, Language language) {
   return {};
 }
 
-std::vector<std::vector<std::string>> TableRecords(const QTableWidget& table) {
-  std::vector<std::vector<std::string>> records(1);
-  for (int c = 0; c < table.columnCount(); ++c) {
-    records.back().push_back(table.horizontalHeaderItem(c)->text().toStdString());
-  }
-  for (int r = 0; r < table.rowCount(); ++r) {
-    records.emplace_back();
-    for (int c = 0; c < table.columnCount(); ++c) {
-      records.back().push_back(table.item(r, c)->text().toStdString());
-    }
-  }
-  return records;
-}
-
 QString SuggestedPath() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   return QDir(folder).filePath(
@@ -93,9 +80,9 @@ QString SuggestedPath() {
 QStringList MarkRecordHeader(Language language) {
   return {Pick(language, "Mark", "Отметка"),
           Pick(language, "Matches", "Матчей"),
-          Pick(language, "Over the total", "Больше тотала"),
+          Pick(language, "Side won", "Сторона прошла"),
           Pick(language, "95 % interval", "Интервал 95 %"),
-          Pick(language, "Prices implied", "По ценам"),
+          Pick(language, "Chance implied for that side", "Шанс стороны по ценам"),
           Pick(language, "Return at first price", "Доход по первой цене"),
           Pick(language, "Return at last price", "Доход по последней цене"),
           Pick(language, "Price moved towards the mark", "Цена шла к отметке")};
@@ -105,15 +92,16 @@ QStringList MarkRecordCells(const MarkRecordSummary& summary, Language language,
                             char decimal_separator) {
   const bool any = summary.matches > 0;
   const QString none = QStringLiteral("–");
-  return {MarkName(summary.row, language),
-          QString::number(summary.matches),
-          any ? Percent(summary.over_share, decimal_separator) : none,
-          any ? Range(summary.over_interval, decimal_separator, false) + QStringLiteral("\u00A0%")
-              : none,
-          summary.implied_over ? Percent(*summary.implied_over, decimal_separator) : none,
-          Return(summary.at_first, decimal_separator),
-          Return(summary.at_last, decimal_separator),
-          any ? Percent(summary.moved_towards_share, decimal_separator) : none};
+  return {
+      MarkName(summary.row, language),
+      QString::number(summary.matches),
+      any ? Percent(summary.side_won_share, decimal_separator) : none,
+      any ? Range(summary.side_won_interval, decimal_separator, false) + QStringLiteral("\u00A0%")
+          : none,
+      summary.implied_side ? Percent(*summary.implied_side, decimal_separator) : none,
+      Return(summary.at_first, decimal_separator),
+      Return(summary.at_last, decimal_separator),
+      any ? Percent(summary.moved_towards_share, decimal_separator) : none};
 }
 
 QWidget* ShowMyRecord(QWidget* owner, history::HistoryStore& store, const Date& today,
@@ -141,20 +129,27 @@ QWidget* ShowMyRecord(QWidget* owner, history::HistoryStore& store, const Date& 
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->verticalHeader()->hide();
   layout->addWidget(table);
-  auto* note = new QLabel(Pick(language,
-                               "Returns per unit staked on the marked side, with their 95 % "
-                               "interval; matches with one recorded score only.",
-                               "Доход на единицу ставки на отмеченную сторону, с интервалом 95 %; "
-                               "только матчи с одним записанным счётом."),
-                          dialog);
+  auto* note =
+      new QLabel(Pick(language,
+                      "Each row bets its mark's own side (the value mark: the side it "
+                      "marked). Returns per unit staked, with their 95 % interval (on "
+                      "fewer than 30 bets, from the win rate's Wilson interval); matches "
+                      "with one recorded score only. The export lists every bet.",
+                      "Каждая строка ставит на сторону своей отметки (отметка перевеса — "
+                      "на отмеченную сторону). Доход на единицу ставки, с интервалом 95 % "
+                      "(меньше 30 ставок — по интервалу Уилсона доли выигрышей); только "
+                      "матчи с одним записанным счётом. Экспорт перечисляет каждую ставку."),
+                 dialog);
   note->setWordWrap(true);
   layout->addWidget(note);
 
-  const auto fill = [&store, today, table, period, language, decimal_separator] {
+  // The bets shown, for the export.
+  auto bets = std::make_shared<std::vector<history::MarkedBet>>();
+  const auto fill = [&store, today, table, period, language, decimal_separator, bets] {
     const std::optional<int> days =
         period->currentIndex() == 0 ? std::optional<int>(kRecordDefaultDays) : std::nullopt;
-    const auto bets = store.MarkedBets(days, today);
-    const auto summaries = SummariseMarks(bets);
+    *bets = store.MarkedBets(days, today);
+    const auto summaries = SummariseMarks(*bets);
     for (int r = 0; r < static_cast<int>(summaries.size()); ++r) {
       const QStringList cells = MarkRecordCells(summaries[r], language, decimal_separator);
       for (int c = 0; c < cells.size(); ++c) table->setItem(r, c, new QTableWidgetItem(cells[c]));
@@ -169,13 +164,12 @@ QWidget* ShowMyRecord(QWidget* owner, history::HistoryStore& store, const Date& 
                                            QDialogButtonBox::ActionRole);
   export_button->setObjectName(QStringLiteral("MyRecordExport"));
   QObject::connect(export_button, &QPushButton::clicked, dialog,
-                   [table, decimal_separator, choose_csv_path, show_error] {
+                   [bets, decimal_separator, choose_csv_path, show_error] {
                      const QString path = choose_csv_path(SuggestedPath());
                      if (path.isEmpty()) return;
                      try {
-                       ReplaceFile(
-                           QFile::encodeName(path).toStdString(),
-                           CsvText(TableRecords(*table), CsvStyleFor(decimal_separator).separator));
+                       ReplaceFile(QFile::encodeName(path).toStdString(),
+                                   MarkedBetsCsv(*bets, decimal_separator));
                      } catch (const std::exception& error) {
                        show_error(QString::fromUtf8(error.what()));
                      }

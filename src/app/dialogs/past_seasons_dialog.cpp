@@ -183,7 +183,7 @@ void PastSeasonsDialog::Run(std::vector<std::string> paths) {
 BacktestOptions PastSeasonsDialog::Options() const {
   BacktestOptions options;
   options.paths = paths_;
-  options.prices = *ChoosePrices(NameOf(*prices_));
+  options.settings.prices.bet = *ChoosePrices(NameOf(*prices_));
   return options;
 }
 
@@ -194,7 +194,7 @@ void PastSeasonsDialog::Check() {
   progress_->setRange(0, 0);
   QThread* thread = QThread::create([options = Options(), language = language_, outcome] {
     try {
-      outcome->check = Analysis::CheckPastSeasons(options.paths, options.prices, language);
+      outcome->check = Analysis::CheckPastSeasons(options.paths, options.settings, language);
     } catch (const std::exception& error) {
       outcome->error = QString::fromStdString(error.what());
     }

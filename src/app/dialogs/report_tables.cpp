@@ -82,8 +82,9 @@ FigureTable MarksTable(const BacktestReport& report, Language language) {
   const FigureCell none{QStringLiteral("–"), 0};
   for (const MarkSummary& summary : report.marks) {
     const MarkRecord& record = summary.record;
-    std::vector<FigureCell> row{Text(MarkLabel(summary.mark, words)),
-                                Count(summary.matches, language)};
+    std::vector<FigureCell> row{
+        Text(MarkLabel(summary.mark, words, summary.threshold, report.fair)),
+        Count(summary.matches, language)};
     if (record.bets == 0) {
       row.resize(static_cast<std::size_t>(table.header.size()), none);
       table.rows.push_back(std::move(row));

@@ -1,0 +1,93 @@
+#include "backtest/marked_bets_csv.h"
+
+#include <array>
+#include <vector>
+
+#include "backtest/exact_number.h"
+#include "backtest/marks_record.h"
+#include "base/encoding.h"
+#include "results/csv_text.h"
+
+namespace kavero {
+namespace {
+
+using history::MarkedBet;
+
+constexpr std::array<std::string_view, 5> kRowNames = {"step1_green", "step1_red", "step2_green",
+                                                       "step2_red", "value"};
+
+// The shortest text that reads back as the same double, with the locale's decimal point.
+std::string Number(double value, char decimal_point) {
+  std::string text = ExactNumber(value);
+  for (char& c : text) {
+    if (c == '.') c = decimal_point;
+  }
+  return text;
+}
+
+std::string OutcomeText(BetOutcome outcome) {
+  switch (outcome) {
+    case BetOutcome::kWon:
+      return "won";
+    case BetOutcome::kPushed:
+      return "pushed";
+    case BetOutcome::kLost:
+      return "lost";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string MarkedBetsCsv(std::span<const MarkedBet> bets, char decimal_separator) {
+  const CsvStyle style = CsvStyleFor(decimal_separator);
+  const auto number = [&](double value) { return Number(value, style.decimal_point); };
+  std::vector<std::vector<std::string>> records{{"date",
+                                                 "kickoff",
+                                                 "championship",
+                                                 "home",
+                                                 "away",
+                                                 "mark",
+                                                 "side",
+                                                 "home_goals",
+                                                 "away_goals",
+                                                 "first_seen",
+                                                 "first_total",
+                                                 "first_price",
+                                                 "last_seen",
+                                                 "last_total",
+                                                 "last_price",
+                                                 "market_chance",
+                                                 "model_chance",
+                                                 "outcome",
+                                                 "return_at_first",
+                                                 "return_at_last"}};
+  records.reserve(bets.size() + 1);
+  for (const MarkedBet& bet : bets) {
+    const Bet first = TakenAt(bet, bet.first);
+    const Bet last = TakenAt(bet, bet.last);
+    records.push_back({bet.day,
+                       bet.kickoff,
+                       Cp1251ToUtf8(bet.championship),
+                       Cp1251ToUtf8(bet.home),
+                       Cp1251ToUtf8(bet.away),
+                       std::string(kRowNames[static_cast<std::size_t>(RowOf(bet.mark))]),
+                       bet.side == history::OddsSide::kOver ? "over" : "under",
+                       std::to_string(bet.home_goals),
+                       std::to_string(bet.away_goals),
+                       bet.first.stamp,
+                       number(bet.first.line),
+                       number(bet.first.price),
+                       bet.last.stamp,
+                       number(bet.last.line),
+                       number(bet.last.price),
+                       bet.fair_chance ? number(*bet.fair_chance) : "",
+                       bet.model_chance ? number(*bet.model_chance) : "",
+                       OutcomeText(last.outcome),
+                       number(Profit(first)),
+                       number(Profit(last))});
+  }
+  return CsvText(records, style.separator);
+}
+
+}  // namespace kavero
