@@ -1,7 +1,8 @@
 // Pictures of KAVERO for the README: the start screen, and the results screen
 // after a full run with one match clicked; or, with "--report yes", the results
 // screen of a run whose site stops part-way, with its run report open; or,
-// with "--past-seasons yes", "Check on past seasons…" on the shipped seasons.
+// with "--past-seasons yes", "Check on past seasons…" on the shipped seasons,
+// its tables and its plot.
 //
 //   kavero-screenshots --site http://127.0.0.1:PORT/ --out DIR [--row N] [--report yes]
 //       [--past-seasons yes]
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
@@ -42,13 +44,20 @@ int main(int argc, char** argv) {
       window.PastSeasonsClick();
       auto* dialog =
           window.findChild<kavero::app::PastSeasonsDialog*>(QStringLiteral("PastSeasons"));
-      QObject::connect(dialog, &kavero::app::PastSeasonsDialog::Finished,
-                       [&out, &application, dialog] {
-                         QTimer::singleShot(300, [&out, &application, dialog] {
-                           dialog->grab().save(out.filePath(QStringLiteral("past-seasons.png")));
-                           application.quit();
-                         });
-                       });
+      // Its tables, then its plot, drawn at the tab's size.
+      QObject::connect(
+          dialog, &kavero::app::PastSeasonsDialog::Finished, [&out, &application, dialog] {
+            QTimer::singleShot(300, [&out, &application, dialog] {
+              dialog->grab().save(out.filePath(QStringLiteral("past-seasons.png")));
+              dialog->findChild<QTabWidget*>(QStringLiteral("PastSeasonsTabs"))
+                  ->setCurrentWidget(
+                      dialog->findChild<QWidget*>(QStringLiteral("PastSeasonsPlot")));
+              QTimer::singleShot(600, [&out, &application, dialog] {
+                dialog->grab().save(out.filePath(QStringLiteral("past-seasons-plot.png")));
+                application.quit();
+              });
+            });
+          });
     });
     return application.exec();
   }

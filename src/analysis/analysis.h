@@ -34,6 +34,7 @@
 namespace kavero {
 
 struct PastSeasonsCheck;  // analysis/past_seasons.h
+struct BacktestSettings;  // backtest/backtest_report.h
 
 class Analysis {
  public:
@@ -114,10 +115,10 @@ class Analysis {
   void ExportCsv(Grid grid, const std::string& path) const;
 
   // "Check on past seasons…": the season files and folders at `paths`
-  // replayed at the average prices, the report worded in `language`. It reads
+  // replayed with `settings`, the report worded in `language`. It reads
   // nothing of the analysis, so it may run on a thread of its own.
   static PastSeasonsCheck CheckPastSeasons(const std::vector<std::string>& paths,
-                                           Language language);
+                                           const BacktestSettings& settings, Language language);
 
   // The last run's summary, as the status line shows it.
   Status RunStatus() const;

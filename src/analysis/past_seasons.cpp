@@ -7,8 +7,8 @@
 namespace kavero {
 
 PastSeasonsCheck Analysis::CheckPastSeasons(const std::vector<std::string>& paths,
-                                            Language language) {
-  BacktestReport report = RunBacktest(paths, BacktestSettings{}).report;
+                                            const BacktestSettings& settings, Language language) {
+  BacktestReport report = RunBacktest(paths, settings).report;
   std::string text = FormatReport(
       report, language == Language::kRussian ? RussianReportWords() : EnglishReportWords());
   return {std::move(report), std::move(text)};

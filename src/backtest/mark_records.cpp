@@ -39,9 +39,10 @@ MarkRecords CollectMarkRecords(const Replay& replay, const BacktestReport& repor
   bool value_fired = false;
   for (const ReplayedMatch& match : replay.evaluated) {
     if (!match.model) continue;
-    const int year = match.match->date.year;
-    records.first_year = first ? year : std::min(records.first_year, year);
-    records.last_year = first ? year : std::max(records.last_year, year);
+    // Season labels begin with their first year, so their text order is their time order.
+    const std::string& season = replay.Season(match);
+    records.first_season = first ? season : std::min(records.first_season, season);
+    records.last_season = first ? season : std::max(records.last_season, season);
     first = false;
     leagues.insert(LeagueOf(match));
     const EdgeMarks edges = MarkedEdges(*match.model);
@@ -66,8 +67,7 @@ std::string MarkRecordsText(const MarkRecords& records) {
   std::string out =
       "# What the window's marks have been worth on past seasons; its header hints quote this.\n"
       "# Written by kavero-backtest --mark-records; do not edit by hand.\n";
-  out += "years " + std::to_string(records.first_year) + " " + std::to_string(records.last_year) +
-         "\n";
+  out += "seasons " + records.first_season + " " + records.last_season + "\n";
   out += "leagues " + std::to_string(records.leagues) + "\n";
   out += "matches " + std::to_string(records.matches) + "\n";
   out += "# mark, matches, bets, marked side won, market's chance of it, return per stake\n";
@@ -94,8 +94,8 @@ std::optional<MarkRecords> ReadMarkRecords(std::string_view text) {
     fields >> name;
     if (!seen.insert(name).second) return std::nullopt;
     const auto mark = std::find(kMarkNames.begin(), kMarkNames.end(), name);
-    if (name == "years") {
-      fields >> records.first_year >> records.last_year;
+    if (name == "seasons") {
+      fields >> records.first_season >> records.last_season;
     } else if (name == "leagues") {
       fields >> records.leagues;
     } else if (name == "matches") {

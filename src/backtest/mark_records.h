@@ -21,7 +21,7 @@ struct MarkFigures {
 };
 
 struct MarkRecords {
-  int first_year = 0, last_year = 0;  // of the matches' dates
+  std::string first_season, last_season;  // "2009-10", "2024-25" (or "2012" within one year)
   int leagues = 0;
   int matches = 0;                  // priced evaluated matches
   std::vector<MarkFigures> marks;   // the five marks, in kAllMarks order, without kBlind

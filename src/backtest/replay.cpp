@@ -14,10 +14,15 @@ namespace {
 
 constexpr int kGamesBeforeEvaluated = 4;
 
-// "2009-10" for a season across two years, "2012" within one.
+// "2009-10" for a season across two years, "2012" within one. A season begun
+// in the second half of a year runs into the next, also while its file stops
+// before New Year ("2024-25" of a file up to November 2024).
+constexpr int kSecondHalfFrom = 7;
+
 std::string SeasonLabel(const std::vector<const PastMatch*>& matches) {
   const int first = matches.front()->date.year;
-  const int last = matches.back()->date.year;
+  int last = matches.back()->date.year;
+  if (first == last && matches.front()->date.month >= kSecondHalfFrom) ++last;
   if (first == last) return std::to_string(first);
   const std::string end = std::to_string(last % 100);
   return std::to_string(first) + "-" + (end.size() < 2 ? "0" : "") + end;

@@ -31,18 +31,20 @@ void DropOldest(const fs::path& folder) {
 
 }  // namespace
 
-void KeepPreviousSave(const std::string& path, std::string_view contents, const std::string& folder,
-                      const std::string& now) {
-  if (folder.empty()) return;
+std::string KeepPreviousSave(const std::string& path, std::string_view contents,
+                             const std::string& folder, const std::string& now) {
+  if (folder.empty()) return {};
   std::ifstream in(path, std::ios::binary);
-  if (!in) return;
+  if (!in) return {};
   const std::string previous{std::istreambuf_iterator<char>(in), {}};
-  if (previous.empty() || previous == contents) return;
+  if (previous.empty() || previous == contents) return {};
   std::error_code error;
   fs::create_directories(folder, error);
-  ReplaceFile((fs::path(folder) / (std::string(kPrefix) + now + std::string(kSuffix))).string(),
-              previous);
+  const std::string kept =
+      (fs::path(folder) / (std::string(kPrefix) + now + std::string(kSuffix))).string();
+  ReplaceFile(kept, previous);
   DropOldest(folder);
+  return kept;
 }
 
 }  // namespace kavero

@@ -21,7 +21,8 @@ SaveOutcome SaveResults(const MatchTable& table, const SaveContext& context) {
     }
   }
   if (context.file_path.empty()) return outcome;
-  KeepPreviousSave(context.file_path, text, context.previous_saves_folder, context.now);
+  outcome.kept_previous =
+      KeepPreviousSave(context.file_path, text, context.previous_saves_folder, context.now);
   ReplaceFile(context.file_path, text);
   return outcome;
 }

@@ -37,6 +37,7 @@ enum class Publishing {
 struct SaveOutcome {
   Publishing publishing = Publishing::kNotAsked;
   std::optional<PageProblem> failure;
+  std::string kept_previous;  // where the rows the file held went; "" when none were kept
 };
 
 // When publishing, unless today's published file already answers, posts the

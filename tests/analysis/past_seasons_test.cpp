@@ -8,6 +8,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/past_seasons.h"
+#include "backtest/price_choice.h"
 
 namespace kavero {
 namespace {
@@ -41,8 +42,8 @@ class PastSeasons : public ::testing::TestWithParam<LanguageCase> {
 
 TEST_P(PastSeasons, ReplayTheFilesAndWordTheReportInTheInterfaceLanguage) {
   const std::string missing = (folder_ / "missing.csv").string();
-  const PastSeasonsCheck check =
-      Analysis::CheckPastSeasons({folder_.string(), missing}, GetParam().language);
+  const PastSeasonsCheck check = Analysis::CheckPastSeasons(
+      {folder_.string(), missing}, BacktestSettings{}, GetParam().language);
   const BacktestReport& report = check.report;
   EXPECT_EQ(report.prices, "average");
   EXPECT_EQ(report.files, 1);

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "app/dialogs/my_record_dialog.h"
+#include "app/table/marked_cell_delegate.h"
 #include "app/window/elided_label.h"
 #include "app/window/status_line.h"
 #include "site.h"
@@ -113,6 +114,10 @@ TEST_F(HistoryRunTest, ASecondRunDaysLaterSettlesShowsMovementAndTheRecord) {
     }
   }
   ASSERT_GE(moved_row, 0);
+  // ... and shows a mark in its corner.
+  const bool marked = model->index(moved_row, 6).data(kMoveRole).isValid() ||
+                      model->index(moved_row, 7).data(kMoveRole).isValid();
+  EXPECT_TRUE(marked);
   // ... and so does the detail area once the match is clicked.
   window.NextGrid1CellClick(0, moved_row);
   EXPECT_TRUE(Control<ElidedLabel>("movement_line")->FullText().contains(QStringLiteral("→")));

@@ -53,11 +53,16 @@ TEST_F(KeyboardAndDetailsTest, EnterAndSpaceOnARowDoWhatAClickDoes) {
 TEST_F(KeyboardAndDetailsTest, TheDetailAreaNamesItsMatchInTheInterfaceLanguage) {
   MainWindow& window = OpenSite();
   Start(true);  // English: the names are translated
-  // After the run: the last match it read.
-  EXPECT_EQ(MatchName()->FullText(), "A – B, 29.12.2026");
+  // After the run: the last match it read, whose indicators the labels do not hold.
+  EXPECT_EQ(Caption("sh1"), "0");
+  EXPECT_EQ(MatchName()->FullText(), "A – B, 29.12.2026 · steps not read: click it");
+  EXPECT_TRUE(MatchName()->toolTip().contains("Its Step 1 and Step 2 are not read yet"));
+  EXPECT_EQ(Control<QLabel>("sh1")->toolTip(), Control<QLabel>("sh2")->toolTip());
+  EXPECT_FALSE(Control<QLabel>("sh1")->toolTip().isEmpty());
   window.NextGrid1CellClick(0, 0);
   EXPECT_EQ(MatchName()->FullText(), "Arsenal – Chelsea, 28.12.2026");
   EXPECT_EQ(MatchName()->toolTip(), "Arsenal – Chelsea, 28.12.2026");
+  EXPECT_TRUE(Control<QLabel>("sh1")->toolTip().isEmpty());
 
   // Cut where it does not fit, whole in the hint.
   MatchTable rows = window.Core().Rows(Grid::kAll);
@@ -73,6 +78,25 @@ TEST_F(KeyboardAndDetailsTest, TheDetailAreaNamesItsMatchInTheInterfaceLanguage)
   Control<QCheckBox>("ch")->setChecked(true);
   Control<QAction>("StartAgain1")->trigger();
   EXPECT_EQ(MatchName()->FullText(), "");
+}
+
+TEST_F(KeyboardAndDetailsTest, TheNameAndMovementLinesAreAsLegibleAsTheGoalsLine) {
+  OpenSite();
+  Start(true);
+  const QFont goals = Control<ElidedLabel>("goals_line")->font();
+  for (const char* name : {"match_name", "movement_line"}) {
+    auto* line = Control<ElidedLabel>(name);
+    EXPECT_EQ(line->font().pixelSize(), goals.pixelSize()) << name;
+    // The letters, capitals to descenders, fit the strip the layout leaves.
+    const QFontMetrics metrics(line->font());
+    EXPECT_LE(metrics.capHeight() + metrics.descent() - 1, line->height()) << name;
+  }
+  // A long name gives way to the note, which shows whole.
+  auto* name = MatchName();
+  EXPECT_TRUE(name->text().endsWith(" · steps not read: click it"));
+  name->SetFullText(QString(80, QLatin1Char('H')), QStringLiteral(" · steps not read: click it"));
+  EXPECT_TRUE(name->text().endsWith(QStringLiteral("… · steps not read: click it")));
+  EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->width());
 }
 
 TEST_F(KeyboardAndDetailsTest, RussianNamesStayAsTheLineWritesThem) {

@@ -1,14 +1,19 @@
 // How the match grids show and sort the rows the core holds.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QToolTip>
 
+#include "app/table/marked_cell_delegate.h"
 #include "app/table/match_table_model.h"
+#include "app/table/wrapped_hints.h"
 #include "header_click.h"
 #include "window_fixture.h"
 
@@ -114,6 +119,32 @@ TEST_F(MatchGridTest, TheSelectedRowKeepsItsMarks) {
       << "the rest of the row shows the selection";
 }
 
+TEST_F(MatchGridTest, AMovedPriceGetsACornerMarkBesideItsText) {
+  MatchRow row = Row("a", 0);
+  row.under = "1.95";
+  row.over = "1.80";
+  window_->TakeRows(Grid::kAll, {row});
+  auto* model = static_cast<MatchTableModel*>(grid_->model());
+  bool moved = true;  // the over price went down
+  model->SetPriceMove([&moved](const MatchRow&, bool under) -> std::optional<int> {
+    if (under || !moved) return std::nullopt;
+    return -1;
+  });
+  constexpr int kOver = 7;
+  const auto corner = [&] {
+    const QImage shot = grid_->viewport()->grab().toImage();
+    const QRect cell = grid_->visualRect(grid_->model()->index(0, kOver));
+    return shot.copy(cell.right() - 7, cell.top() + 1, 7, 6);
+  };
+  const QImage marked = corner();
+  EXPECT_EQ(Data(0, kOver).toString(), "1.80");  // the text is the price alone
+  EXPECT_EQ(Data(0, kOver, kMoveRole).toInt(), -1);
+  EXPECT_FALSE(Data(0, 6, kMoveRole).isValid());
+  moved = false;
+  EXPECT_NE(marked, corner());
+  EXPECT_FALSE(Data(0, kOver, kMoveRole).isValid());
+}
+
 TEST_F(MatchGridTest, EveryHeaderExplainsItsColumnInTheInterfaceLanguage) {
   for (const char* name : {"NextGrid1", "NextGrid2"}) {
     SCOPED_TRACE(name);
@@ -138,6 +169,27 @@ TEST_F(MatchGridTest, EveryHeaderExplainsItsColumnInTheInterfaceLanguage) {
     EXPECT_TRUE(hint.contains("зелёный от 5 и выше, красный от -5 и ниже"));
     EXPECT_TRUE(model->headerData(10, Qt::Horizontal, Qt::ToolTipRole).toString().contains("2,7"));
   }
+}
+
+TEST_F(MatchGridTest, ALongHeaderHintWrapsToAReadableWidth) {
+  Control<QAbstractButton>("R")->click();
+  QHeaderView* header = grid_->horizontalHeader();
+  const QString hint = grid_->model()->headerData(9, Qt::Horizontal, Qt::ToolTipRole).toString();
+  const QPoint at(header->sectionViewportPosition(9) + 5, 5);
+  QHelpEvent hover(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(header->viewport(), &hover);
+  QWidget* shown = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->inherits("QTipLabel") && top->isVisible()) shown = top;
+  }
+  ASSERT_NE(shown, nullptr);
+  const int book_line = QFontMetrics(QToolTip::font()).averageCharWidth() * 90;
+  EXPECT_LE(shown->width(), book_line);
+  EXPECT_GT(shown->height(), 3 * QFontMetrics(QToolTip::font()).height());
+  // A short hint stays as it is.
+  EXPECT_EQ(WrappedHint(QStringLiteral("Date: the match day")), "Date: the match day");
+  EXPECT_TRUE(WrappedHint(hint).contains(hint.split('\n').front().toHtmlEscaped()));
+  QToolTip::hideText();
 }
 
 TEST_F(MatchGridTest, TextColumnsSortByTheBytesOfThePageText) {

@@ -2,16 +2,23 @@
 // record in the header hints.
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTableWidget>
+#include <array>
+#include <fstream>
 
 #include "analysis/analysis.h"
 #include "analysis/past_seasons.h"
 #include "app/dialogs/past_seasons_dialog.h"
+#include "backtest/backtest_options.h"
+#include "backtest/backtest_run.h"
+#include "backtest/report_text.h"
 #include "window_fixture.h"
 
 namespace kavero::app::testing {
@@ -35,7 +42,7 @@ class PastSeasonsTest : public WindowTest {
   }
   static QString CoreReport(Language language) {
     return QString::fromStdString(
-        Analysis::CheckPastSeasons({KAVERO_BACKTEST_FIXTURES}, language).text);
+        Analysis::CheckPastSeasons({KAVERO_BACKTEST_FIXTURES}, BacktestSettings{}, language).text);
   }
   QString HeaderHint(const char* grid, int column) {
     return Control<QTableView>(grid)
@@ -81,14 +88,59 @@ TEST_F(PastSeasonsTest, TheDialogShowsTheCoresReportAndPlotInTheInterfaceLanguag
   EXPECT_TRUE(russian->ReportText().startsWith("Проверка на прошлых сезонах"));
 }
 
+TEST_F(PastSeasonsTest, TheDialogsControlsDriveTheSameBacktestAsTheCommand) {
+  OpenWithServer();
+  // Ash and Birch meet six times; the last two meetings are evaluated, at
+  // prices taken before the match and at closing.
+  std::ofstream(folder_ / "2526-X1.csv", std::ios::binary)
+      << "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG,FTR,Avg>2.5,Avg<2.5,AvgC>2.5,AvgC<2.5\r\n"
+         "X1,01/08/2025,Ash,Birch,2,1,H,1.9,1.95,1.8,2.05\r\n"
+         "X1,08/08/2025,Birch,Ash,0,0,D,1.9,1.95,1.8,2.05\r\n"
+         "X1,15/08/2025,Ash,Birch,3,1,H,1.9,1.95,1.8,2.05\r\n"
+         "X1,22/08/2025,Birch,Ash,1,1,D,1.9,1.95,1.8,2.05\r\n"
+         "X1,29/08/2025,Ash,Birch,2,2,D,1.7,2.2,1.6,2.4\r\n"
+         "X1,05/09/2025,Birch,Ash,0,1,A,2.1,1.75,2.3,1.65\r\n";
+  const std::string folder = folder_.string();
+  auto* dialog = new PastSeasonsDialog(Language::kEnglish, window_.get());
+  auto* prices = dialog->findChild<QComboBox*>(QStringLiteral("PastSeasonsPrices"));
+  prices->setCurrentIndex(prices->findData(QStringLiteral("closing")));
+  dialog->show();
+  QSignalSpy finished(dialog, &PastSeasonsDialog::Finished);
+  dialog->Run({folder});
+  ASSERT_TRUE(finished.wait(60000));
+
+  const std::array<std::string_view, 3> command{"--prices", "closing", folder};
+  const ParsedOptions parsed = ParseBacktestOptions(command);
+  ASSERT_TRUE(parsed.options);
+  const BacktestRun run = RunBacktest(parsed.options->paths, parsed.options->settings);
+  EXPECT_EQ(dialog->ReportText().toStdString(), FormatReport(run.report, EnglishReportWords()));
+  EXPECT_EQ(run.report.prices, "closing");
+
+  // The marks' table holds the same figures, sorts by a column's numbers and copies.
+  auto* marks = dialog->findChild<QTableWidget*>(QStringLiteral("PastSeasonsMarks"));
+  ASSERT_EQ(marks->rowCount(), static_cast<int>(run.report.marks.size()));
+  EXPECT_EQ(marks->item(5, 0)->text().toStdString(), MarkLabel(Mark::kBlind, EnglishReportWords()));
+  EXPECT_EQ(marks->item(5, 1)->text(), QString::number(run.report.marks[5].matches));
+  marks->sortItems(1, Qt::DescendingOrder);
+  EXPECT_EQ(marks->item(0, 1)->text(), QString::number(run.report.marks[5].matches));
+  marks->clearSelection();
+  marks->actions().front()->trigger();
+  const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
+  EXPECT_TRUE(copied.front().startsWith("Mark, side bet\tMatches\t"));
+  EXPECT_EQ(copied.size(), marks->rowCount() + 2);  // the header, the rows, the last newline
+  delete dialog;
+}
+
 TEST_F(PastSeasonsTest, TheMarksHeadersStateTheirRecordOnRealFootball) {
   MainWindow& window = OpenWithServer();
   for (const char* grid : {"NextGrid1", "NextGrid2"}) {
     SCOPED_TRACE(grid);
     EXPECT_TRUE(HeaderHint(grid, 10).endsWith(
-        "Step2 ≥ 2.7 (green): over 2.5 in 60 % of 1,990 real matches (2009–2024, 5 leagues); "
+        "Step2 ≥ 2.7 (green): over 2.5 in 60 % of 1,990 real matches (seasons 2009-10 to 2024-25, "
+        "5 leagues); "
         "the market expected 59 %; betting over on all of them returned −4.9 %\n"
-        "Step2 ≤ 2 (red): over 2.5 in 49 % of 13,071 real matches (2009–2024, 5 leagues); "
+        "Step2 ≤ 2 (red): over 2.5 in 49 % of 13,071 real matches (seasons 2009-10 to 2024-25, 5 "
+        "leagues); "
         "the market expected 49 %; betting under on all of them returned −7.2 %"))
         << HeaderHint(grid, 10).toStdString();
     EXPECT_TRUE(HeaderHint(grid, 9).contains("Step1 ≤ −5 (red): over 2.5 in 48 % of 1,524"));
@@ -99,7 +151,8 @@ TEST_F(PastSeasonsTest, TheMarksHeadersStateTheirRecordOnRealFootball) {
     SCOPED_TRACE(grid);
     EXPECT_TRUE(HeaderHint(grid, 6).endsWith(
         "На настоящем футболе эта отметка почти не встречается: 10 из 24\u00A0470 настоящих матчей "
-        "(2009–2024, лиг: 5), и только при коэффициентах, не оставлявших букмекеру маржи (не "
+        "(сезоны с 2009-10 по 2024-25, лиг: 5), и только при коэффициентах, не оставлявших "
+        "букмекеру маржи (не "
         "более −1,9 %); ставки на отмеченную сторону принесли +27,2 % — слишком мало ставок, "
         "чтобы судить"))
         << HeaderHint(grid, 6).toStdString();

@@ -1,5 +1,6 @@
 // Saving a match table from its context menu.
 #include <QAction>
+#include <filesystem>
 
 #include "app/window/status_line.h"
 #include "fixture_site.h"
@@ -22,6 +23,25 @@ TEST_F(WindowTest, SavedMessageFollowsASaveWhoseUploadFailed) {
   EXPECT_EQ(Control<StatusLine>("statusLine")->FullText(),
             "Сохранено в " + QString::fromStdString((folder_ / "saves.txt").string()) +
                 " · не опубликовано: статус 500");
+}
+
+TEST_F(WindowTest, ASaveThatReplacesOtherRowsSaysWhereTheyWent) {
+  WindowConfig config = Config("http://127.0.0.1:1/");
+  config.previous_saves_folder = (folder_ / "data").string();
+  MainWindow& window = Open(config);
+  window.TakeRows(Grid::kAll, {LinkedRow("stat/1")});
+  Control<QAction>("Save1")->trigger();
+  EXPECT_FALSE(Control<StatusLine>("statusLine")->FullText().contains("kept"));
+
+  window.TakeRows(Grid::kAll, {LinkedRow("stat/2")});
+  Control<QAction>("Save1")->trigger();
+  ASSERT_EQ(std::distance(std::filesystem::directory_iterator(folder_ / "data"),
+                          std::filesystem::directory_iterator()),
+            1);
+  const auto kept = std::filesystem::directory_iterator(folder_ / "data")->path();
+  EXPECT_EQ(Control<StatusLine>("statusLine")->FullText(),
+            "Saved to " + QString::fromStdString((folder_ / "saves.txt").string()) +
+                " · the rows it replaced are kept in " + QString::fromStdString(kept.string()));
 }
 
 TEST_F(WindowTest, AnUnwritableFileShowsTheErrorAndNoSavedMessage) {

@@ -207,17 +207,44 @@ TEST(BrowserOpener, TrustsOnlyAnOpenerThatEndedWell) {
   EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(10));
 }
 
-TEST_F(SmallThingsTest, ARefusedLineAtTheDemoSitesAddressSuggestsStartingIt) {
+TEST_F(SmallThingsTest, ARefusedLineAtTheDemoSitesAddressSuggestsStartingItFirst) {
   WindowConfig config = Config("http://127.0.0.1:1/");
-  config.demo_site = config.bookmaker_site;
+  config.demo_site = DemoSiteAt(config.bookmaker_site);
   Open(config);
   Start(false);
-  EXPECT_TRUE(Status().endsWith("Is the demo site running? Start kavero-demo-site"))
+  // Before the line's reason, which the status line cuts first.
+  EXPECT_TRUE(
+      Status().startsWith("Is the demo site running? Start kavero-demo-site --port 1 · "
+                          "The betting line could not be read"))
       << Status().toStdString();
+  EXPECT_TRUE(Control<StatusLine>("statusLine")->text().startsWith("Is the demo site running?"));
 
-  Open(Config("http://127.0.0.1:1/"));  // another site: no word of the demo
+  Open(Config("http://127.0.0.1:1/"));  // no demo site there: no word of it
   Start(false);
   EXPECT_FALSE(Status().contains("kavero-demo-site")) << Status().toStdString();
+}
+
+TEST(DemoSite, FollowsTheConfiguredAddressWhereItIsOnThisComputer) {
+  struct Case {
+    const char* site;
+    const char* demo_site;
+    const char* english_hint;
+  };
+  const Case cases[] = {
+      {"http://127.0.0.1:8641/", "http://127.0.0.1:8641/",
+       "Is the demo site running? Start kavero-demo-site"},
+      {"http://localhost:9000/", "http://localhost:9000/",
+       "Is the demo site running? Start kavero-demo-site --port 9000"},
+      {"http://bookmaker.example/", "", ""},
+      {"http://10.0.0.5:8641/", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DemoSiteAt(c.site), c.demo_site) << c.site;
+    if (*c.demo_site == '\0') continue;
+    EXPECT_EQ(StartDemoSiteText(Language::kEnglish, c.demo_site), c.english_hint);
+  }
+  EXPECT_EQ(StartDemoSiteText(Language::kRussian, "http://127.0.0.1:8641/"),
+            "Запущен ли демонстрационный сайт? Запустите kavero-demo-site");
 }
 
 TEST_F(SmallThingsTest, QtsOwnDialogsSpeakTheInterfaceLanguage) {

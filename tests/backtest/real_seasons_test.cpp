@@ -44,7 +44,7 @@ TEST_F(RealSeasons, TheCheckedInMarkRecordsAreWhatTheBacktestGives) {
 }
 
 TEST(MarkRecords, ReadsWhatItWritesAndRefusesAnIncompleteText) {
-  MarkRecords records{2009, 2024, 5, 100, {}, -0.0189};
+  MarkRecords records{"2009-10", "2024-25", 5, 100, {}, -0.0189};
   for (const Mark mark : kAllMarks) {
     if (mark != Mark::kBlind) records.marks.push_back({mark, 20, 21, 0.55, 0.5, -0.0485});
   }
@@ -58,7 +58,7 @@ TEST(MarkRecords, ReadsWhatItWritesAndRefusesAnIncompleteText) {
   const std::string without_value = text.substr(0, text.find("value "));
   EXPECT_FALSE(ReadMarkRecords(without_value));
   EXPECT_FALSE(ReadMarkRecords(text + "step1_red 1 1 0.5 0.5 0.1\n"));
-  EXPECT_FALSE(ReadMarkRecords("years 2009 twenty\n" + text.substr(text.find("leagues"))));
+  EXPECT_FALSE(ReadMarkRecords("seasons 2009-10\n" + text.substr(text.find("leagues"))));
 }
 
 }  // namespace

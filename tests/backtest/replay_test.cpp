@@ -38,7 +38,7 @@ TEST(Replay, GivesEachMatchWhatThePagesShowedBeforeIt) {
   // 2:0 Dune, 3:1 Cedar, 2:1 Birch), latest first.
   const ReplayedMatch& first = replay.evaluated[0];
   EXPECT_EQ(first.match->home, "Cedar");
-  EXPECT_EQ(replay.Season(first), "2025");
+  EXPECT_EQ(replay.Season(first), "2025-26");  // begun in August, listed up to August
   EXPECT_DOUBLE_EQ(first.step1, 0 + 2.5);
   EXPECT_DOUBLE_EQ(first.step2, (3.25 + 5.375) / 4);
   ASSERT_TRUE(first.model);

@@ -116,7 +116,7 @@ TEST_F(SaveResultsTest, ASaveReplacedByOtherContentIsKeptUnderItsDateTheLastTwen
     context.previous_saves_folder = data.string();
     context.now =
         "2026-03-05_10-00-" + std::string(second < 10 ? "0" : "") + std::to_string(second);
-    SaveResults(table, context);
+    return SaveResults(table, context).kept_previous;
   };
   const auto kept = [&] {
     std::vector<std::string> names;
@@ -127,10 +127,11 @@ TEST_F(SaveResultsTest, ASaveReplacedByOtherContentIsKeptUnderItsDateTheLastTwen
     std::sort(names.begin(), names.end());
     return names;
   };
-  save({HomeRow("A", 1, 2)}, 0);
-  save({HomeRow("A", 1, 2)}, 1);  // the same content: nothing to keep
+  EXPECT_EQ(save({HomeRow("A", 1, 2)}, 0), "");
+  EXPECT_EQ(save({HomeRow("A", 1, 2)}, 1), "");  // the same content: nothing to keep
   EXPECT_TRUE(kept().empty());
-  save({}, 2);  // an empty table replaces the saved rows: they are kept
+  // An empty table replaces the saved rows: they are kept, and the save says where.
+  EXPECT_EQ(save({}, 2), (data / "saves-2026-03-05_10-00-02.txt").string());
   ASSERT_EQ(kept(), std::vector<std::string>{"saves-2026-03-05_10-00-02.txt"});
   EXPECT_EQ(ReadFile(data / kept()[0]), SavedText({HomeRow("A", 1, 2)}, ','));
   EXPECT_EQ(fs::file_size(folder_ / "saves.txt"), 0u);

@@ -1,23 +1,29 @@
 #pragma once
-// "Check on past seasons…": the backtest run off the window's thread, with a
-// progress bar, then its report (selectable, with a Copy button) and its plot.
+// "Check on past seasons…": the backtest of the season files chosen, run off
+// the window's thread with the settings of the dialog's controls, as the
+// command would with the same options; its report in tables, its plot and its
+// text, which the Copy button copies.
 #include <QDialog>
 #include <QStringList>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "backtest/backtest_options.h"
+#include "backtest/backtest_report.h"
 #include "base/language.h"
 
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-
-namespace kavero {
-struct PastSeasonsCheck;
-}
+class QTabWidget;
+class QTableWidget;
 
 namespace kavero::app {
+
+class PlotView;
 
 class PastSeasonsDialog : public QDialog {
   Q_OBJECT
@@ -25,22 +31,33 @@ class PastSeasonsDialog : public QDialog {
  public:
   PastSeasonsDialog(Language language, QWidget* parent);
 
-  // Checks the files and folders at `paths` through the analysis on a thread
-  // of its own; the dialog shows the report once it is done and then emits
-  // Finished.
+  // Checks the files and folders at `paths` with the controls' settings.
   void Run(std::vector<std::string> paths);
+  // The backtest's options that the controls stand for, on the paths last run.
+  BacktestOptions Options() const;
   QString ReportText() const;
 
  signals:
+  // The check is done.
   void Finished();
 
  private:
-  void Show(const PastSeasonsCheck& check);
+  void Check();
+  void Show(const BacktestReport& report, const std::string& text);
+  void SetRunning(bool running);
 
   Language language_;
+  std::vector<std::string> paths_;
+  QComboBox* prices_;
+  QPushButton* check_;
   QProgressBar* progress_;
+  QLabel* summary_;
+  QTabWidget* tabs_;
+  QTableWidget* marks_;
+  QTableWidget* calibration_;
+  QTableWidget* scores_;
+  PlotView* plot_;
   QPlainTextEdit* report_;
-  QLabel* plot_;
   QPushButton* copy_;
 };
 

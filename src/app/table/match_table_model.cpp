@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "app/table/marked_cell_delegate.h"
 #include "app/texts/mark_record_hints.h"
 #include "app/texts/widget_text.h"
 #include "results/general_format.h"
@@ -150,6 +151,11 @@ void MatchTableModel::SetMovementHint(std::function<QString(const MatchRow&, boo
   movement_hint_ = std::move(hint);
 }
 
+void MatchTableModel::SetPriceMove(
+    std::function<std::optional<int>(const MatchRow&, bool under)> move) {
+  price_move_ = std::move(move);
+}
+
 void MatchTableModel::SetProblemText(std::function<QString(const PageProblem&)> text) {
   problem_text_ = std::move(text);
 }
@@ -176,6 +182,11 @@ QVariant MatchTableModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(AlignmentOf(column));
+    case kMoveRole: {
+      if ((column != kUnderColumn && column != kOverColumn) || !price_move_) return {};
+      const std::optional<int> move = price_move_(row, column == kUnderColumn);
+      return move ? QVariant(*move) : QVariant();
+    }
     case Qt::BackgroundRole:
       if (EdgeMarked(row, column)) return EdgeMarkBackground();
       switch (ColourOf(row, column)) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "analysis/analysis_observer.h"
@@ -34,8 +35,10 @@ class MatchTableModel : public QAbstractTableModel {
   // The language of the goals model's hints.
   void SetHintLanguage(Language language);
   void SetHeaderHint(int column, const QString& text);
-  // How the line moved, added to the Under and Over cells' hints.
+  // How the line moved, added to the Under and Over cells' hints, and which
+  // way their price moved (kMoveRole; nothing where it did not move).
   void SetMovementHint(std::function<QString(const MatchRow&, bool under)> hint);
+  void SetPriceMove(std::function<std::optional<int>(const MatchRow&, bool under)> move);
   // Around every change to the rows.
   void RowsAboutToChange(const RowsChange& change);
   void RowsChanged(const RowsChange& change);
@@ -64,6 +67,7 @@ class MatchTableModel : public QAbstractTableModel {
   std::function<QString(const PageProblem&)> problem_text_;
   Language hint_language_ = Language::kEnglish;
   std::function<QString(const MatchRow&, bool under)> movement_hint_;
+  std::function<std::optional<int>(const MatchRow&, bool under)> price_move_;
 };
 
 }  // namespace kavero::app

@@ -72,6 +72,10 @@ Captions English(const QString& step1, const QString& step2, const QString& save
       .export_csv = QStringLiteral("Export CSV…"),
       .past_seasons = QStringLiteral("Check on past seasons…"),
       .my_record = QStringLiteral("My record…"),
+      .steps_not_read = QStringLiteral(" · steps not read: click it"),
+      .steps_not_read_hint = QStringLiteral(
+          "The run read this match last. Its Step 1 and Step 2 are not read yet: the 0 beside "
+          "them is not its value. Click the match to read them."),
       .language = Language::kEnglish,
       .match_hints = kEnglishMatchHints,
       .history_hints = kEnglishHistoryHints,
@@ -116,6 +120,10 @@ const Captions& RussianCaptions() {
       .export_csv = QStringLiteral("Экспорт CSV…"),
       .past_seasons = QStringLiteral("Проверка на прошлых сезонах…"),
       .my_record = QStringLiteral("Мои результаты…"),
+      .steps_not_read = QStringLiteral(" · шаги не прочитаны: щёлкните"),
+      .steps_not_read_hint = QStringLiteral(
+          "Этот матч запуск прочитал последним. Его Шаг 1 и Шаг 2 ещё не прочитаны: 0 рядом с "
+          "ними — не его значения. Щёлкните матч, чтобы прочитать их."),
       .language = Language::kRussian,
       .match_hints =
           {

@@ -26,7 +26,11 @@ struct Captions {
   QString export_csv;                      // ExportCsv1, ExportCsv2
   QString past_seasons;                    // PastSeasons1, PastSeasons2
   QString my_record;                       // MyRecord1, MyRecord2
-  Language language;                       // of the texts and the goals model's hints
+  // After the detail area's match name while sh1 and sh2 hold none of its
+  // values (after a run), and the sentence its hint adds.
+  QString steps_not_read;
+  QString steps_not_read_hint;
+  Language language;  // of the texts and the goals model's hints
   // Hints of the column headers, by column, in the interface language.
   std::array<QString, 11> match_hints;   // NextGrid1, NextGrid2
   std::array<QString, 3> history_hints;  // SG1, SG2, SG3

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "base/scores.h"
+
 namespace kavero::app {
 namespace {
 
@@ -23,6 +25,18 @@ QString CellHint(const history::LineMovement* movement, history::OddsSide side, 
   if (movement == nullptr) return {};
   return QString::fromStdString(
       history::MovementHint(*movement, side, language, decimal_separator));
+}
+
+std::optional<int> PriceMove(const history::LineMovement* movement, history::OddsSide side) {
+  if (movement == nullptr ||
+      history::MovementHint(*movement, side, Language::kEnglish, '.').empty()) {
+    return std::nullopt;
+  }
+  const bool under = side == history::OddsSide::kUnder;
+  const auto from = ReadDecimal(under ? movement->first.under : movement->first.over);
+  const auto to = ReadDecimal(under ? movement->now.under : movement->now.over);
+  if (!from || !to || *from == *to) return 0;
+  return *to > *from ? 1 : -1;
 }
 
 QString DetailLine(const history::LineMovement* movement, Language language,

@@ -3,6 +3,7 @@
 // hints and the detail area, and what the status line adds after a run.
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 #include "analysis/analysis_status.h"
 #include "base/language.h"
@@ -17,6 +18,9 @@ history::RunClock RunClockOf(const QDateTime& now);
 // The odds cell's hint from a row's movement (null: not known); "" when that side did not move.
 QString CellHint(const history::LineMovement* movement, history::OddsSide side, Language language,
                  char decimal_separator);
+// Which way that side's price moved today: 1 up, -1 down, 0 when only the
+// total moved; nothing when the side did not move (its hint is "").
+std::optional<int> PriceMove(const history::LineMovement* movement, history::OddsSide side);
 // Both odds' movement on one line, for the detail area; "" when neither moved.
 QString DetailLine(const history::LineMovement* movement, Language language,
                    char decimal_separator);

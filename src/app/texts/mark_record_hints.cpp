@@ -38,13 +38,13 @@ QString WholePercent(double share) {
   return QString::number(std::lround(share * 100)) + QStringLiteral(" %");
 }
 
-// "(2009–2024, 5 leagues)"
+// "(seasons 2009-10 to 2024-25, 5 leagues)"
 QString Where(Language language) {
   const MarkRecords& records = Records();
-  return (language == Language::kRussian ? QStringLiteral("(%1–%2, лиг: %3)")
-                                         : QStringLiteral("(%1–%2, %3 leagues)"))
-      .arg(records.first_year)
-      .arg(records.last_year)
+  return (language == Language::kRussian ? QStringLiteral("(сезоны с %1 по %2, лиг: %3)")
+                                         : QStringLiteral("(seasons %1 to %2, %3 leagues)"))
+      .arg(QString::fromStdString(records.first_season),
+           QString::fromStdString(records.last_season))
       .arg(records.leagues);
 }
 

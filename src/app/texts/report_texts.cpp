@@ -1,5 +1,7 @@
 #include "app/texts/report_texts.h"
 
+#include <QUrl>
+
 #include "analysis/report_words.h"
 #include "app/texts/widget_text.h"
 
@@ -55,9 +57,15 @@ QString LineNotReadText(const PageProblem& problem, Language language) {
       .arg(ProblemLine(problem, language));
 }
 
-QString StartDemoSiteText(Language language) {
-  return Pick(language, QStringLiteral(" · Is the demo site running? Start kavero-demo-site"),
-              QStringLiteral(" · Запущен ли демонстрационный сайт? Запустите kavero-demo-site"));
+QString StartDemoSiteText(Language language, const std::string& demo_site) {
+  constexpr int kDemoSitePort = 8641;  // kavero-demo-site's own
+  const int port = QUrl(QString::fromStdString(demo_site)).port(80);
+  const QString command = port == kDemoSitePort
+                              ? QStringLiteral("kavero-demo-site")
+                              : QStringLiteral("kavero-demo-site --port %1").arg(port);
+  return Pick(language, QStringLiteral("Is the demo site running? Start %1"),
+              QStringLiteral("Запущен ли демонстрационный сайт? Запустите %1"))
+      .arg(command);
 }
 
 QString MatchNotReadText(std::string_view home, std::string_view away, const PageProblem& problem,
@@ -89,6 +97,12 @@ QString GoTotalAllText(std::size_t rows, std::size_t not_read, std::size_t pages
 
 QString SavedToText(const std::string& path, Language language) {
   return Pick(language, QStringLiteral("Saved to %1"), QStringLiteral("Сохранено в %1"))
+      .arg(QString::fromStdString(path));
+}
+
+QString KeptPreviousText(const std::string& path, Language language) {
+  return Pick(language, QStringLiteral("the rows it replaced are kept in %1"),
+              QStringLiteral("прежние строки сохранены в %1"))
       .arg(QString::fromStdString(path));
 }
 

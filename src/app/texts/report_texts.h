@@ -23,8 +23,9 @@ QString RunSummaryText(std::size_t matches, bool statistics_read, std::size_t no
                        std::size_t other_pages, Language language);
 // The line gave no match and a page of it is to blame.
 QString LineNotReadText(const PageProblem& problem, Language language);
-// Added when the line was refused at the demo site's address.
-QString StartDemoSiteText(Language language);
+// When the line was refused at the demo site's address `demo_site`: how to
+// start the demo site there ("--port" where it is not its own port).
+QString StartDemoSiteText(Language language, const std::string& demo_site);
 // A row click whose statistics page could not be read.
 QString MatchNotReadText(std::string_view home, std::string_view away, const PageProblem& problem,
                          Language language);
@@ -37,6 +38,8 @@ QString GoTotalAllText(std::size_t rows, std::size_t not_read, std::size_t pages
 
 // Where a save wrote "saves.txt".
 QString SavedToText(const std::string& path, Language language);
+// Where the rows a save replaced were kept.
+QString KeptPreviousText(const std::string& path, Language language);
 // Whether the day's table was published, under which date and with how many
 // matches, or why not; "" when nothing was to be published.
 QString PublishingText(const SaveOutcome& outcome, std::string_view today, std::size_t matches,

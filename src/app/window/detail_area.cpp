@@ -8,6 +8,7 @@
 
 #include "app/table/header_sort.h"
 #include "app/table/recent_results_grid.h"
+#include "app/table/wrapped_hints.h"
 #include "app/texts/captions.h"
 #include "app/texts/widget_text.h"
 #include "app/window/elided_label.h"
@@ -30,6 +31,7 @@ QTableWidget* MakeDetailGrid(QWidget* parent, const char* name, QRect place,
   SetWidths(grid, widths);
   SortOnHeaderClick(grid->horizontalHeader(),
                     [grid](int column, Qt::SortOrder order) { grid->sortItems(column, order); });
+  WrapHeaderHints(grid->horizontalHeader());
   return grid;
 }
 
@@ -94,16 +96,19 @@ DetailArea::DetailArea(QWidget* panel, char decimal_separator)
   goals_line->setFont(ArialOfHeight(13));
   goals_line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-  // Which match the area shows, in the strip between the indicators and SG1.
+  // Which match the area shows, in the strip between the indicators and SG1;
+  // in the goals line's letters, which fill the strip.
   match_name = Make<ElidedLabel>(this, "match_name");
   match_name->setGeometry(600, 29, 305, 11);
-  match_name->setFont(ArialOfHeight(11));
+  match_name->setFont(ArialOfHeight(13));
+  match_name->SetTightLine(true);
   match_name->setAlignment(Qt::AlignCenter);
 
   // The line's movement, in the strip under the bevel, above the league rows.
   movement_line = Make<ElidedLabel>(this, "movement_line");
-  movement_line->setGeometry(600, 468, 305, 11);
-  movement_line->setFont(ArialOfHeight(11));
+  movement_line->setGeometry(600, 469, 305, 11);
+  movement_line->setFont(ArialOfHeight(13));
+  movement_line->SetTightLine(true);
   movement_line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -146,6 +151,8 @@ void DetailArea::ApplyCaptions(const Captions& captions) {
   PlaceFitting(spSkinShadowLabel1, 608, 8);
   spSkinShadowLabel2->setText(captions.step2_label);
   PlaceFitting(spSkinShadowLabel2, 768, 8);
+  steps_not_read_ = captions.steps_not_read;
+  steps_not_read_hint_ = captions.steps_not_read_hint;
 }
 
 void DetailArea::ShowMatchStats(const MatchStats& stats) {
@@ -199,26 +206,35 @@ void DetailArea::SetProblemText(std::function<QString(const PageProblem&)> text)
   problem_text_ = std::move(text);
 }
 
+void DetailArea::ShowSteps(const QString& step1, const QString& step2) {
+  sh1->setText(step1);
+  sh2->setText(step2);
+  steps_shown_ = true;
+}
+
 void DetailArea::ShowClickSteps(double step1, double step2) {
-  sh1->setText(Shown(FormatClickLabel(step1, decimal_separator_)));
-  sh2->setText(Shown(FormatClickLabel(step2, decimal_separator_)));
+  ShowSteps(Shown(FormatClickLabel(step1, decimal_separator_)),
+            Shown(FormatClickLabel(step2, decimal_separator_)));
 }
 
 void DetailArea::ShowStepsNotRead() {
-  sh1->setText(kNotRead);
-  sh2->setText(kNotRead);
+  ShowSteps(kNotRead, kNotRead);
 }
 
 void DetailArea::ShowStoredSteps(const MatchRow& row) {
-  sh1->setText(Shown(FormatGeneral(row.step1, decimal_separator_)));
-  sh2->setText(Shown(FormatGeneral(row.step2, decimal_separator_)));
+  ShowSteps(Shown(FormatGeneral(row.step1, decimal_separator_)),
+            Shown(FormatGeneral(row.step2, decimal_separator_)));
 }
 
 void DetailArea::ShowMatchName(const MatchRow& row) {
   const QString name = Shown(row.home) + QStringLiteral(" – ") + Shown(row.away) +
                        QStringLiteral(", ") + Shown(row.date);
-  match_name->SetFullText(name);
-  match_name->setToolTip(name);
+  // sh1 and sh2 still hold their layout "0", no value of this match.
+  const QString note = steps_shown_ ? QString() : steps_not_read_;
+  match_name->SetFullText(name, note);
+  match_name->setToolTip(steps_shown_ ? name : name + QStringLiteral("\n") + steps_not_read_hint_);
+  for (QLabel* label : {sh1, sh2})
+    label->setToolTip(steps_shown_ ? QString() : steps_not_read_hint_);
 }
 
 void DetailArea::Clear() {
@@ -228,6 +244,8 @@ void DetailArea::Clear() {
   ShowMovement(QString());
   sh1->setText(QStringLiteral("0"));
   sh2->setText(QStringLiteral("0"));
+  steps_shown_ = false;
+  for (QLabel* label : {sh1, sh2}) label->setToolTip(QString());
 }
 
 void DetailArea::ShowMovement(const QString& text) {

@@ -38,7 +38,8 @@ class DetailArea : public QWidget {
   // sh1 and sh2: a row's stored indicators in general notation.
   void ShowStoredSteps(const MatchRow& row);
   // Names the match shown: its teams as the table writes them and its date,
-  // cut where they do not fit, whole in the hint.
+  // cut where they do not fit, whole in the hint; while sh1 and sh2 hold
+  // none of its values (after a run), a note says so.
   void ShowMatchName(const MatchRow& row);
   // No match shown: empty tables, indicators at "0", no name.
   void Clear();
@@ -49,8 +50,11 @@ class DetailArea : public QWidget {
 
  private:
   void BuildGrids();
+  void ShowSteps(const QString& step1, const QString& step2);
 
   char decimal_separator_;
+  bool steps_shown_ = false;  // sh1 and sh2 hold values of a match, not their layout "0"
+  QString steps_not_read_, steps_not_read_hint_;
   std::function<QString(const PageProblem&)> problem_text_;
   // Controls, by their layout names.
   QFrame* spSkinBevel1 = nullptr;

@@ -1,5 +1,5 @@
 // The history in the window: "My record…" in both tables' menus, the line's
-// movement in the odds cells' hints.
+// movement in the odds cells' hints and corner marks.
 #include <QStyle>
 #include <tuple>
 
@@ -18,6 +18,12 @@ void MainWindow::BuildHistoryHints() {
   };
   next_grid1_model_->SetMovementHint(hint);
   next_grid2_model_->SetMovementHint(hint);
+  const auto move = [this](const MatchRow& row, bool under) {
+    return PriceMove(core_.MovementOf(row),
+                     under ? history::OddsSide::kUnder : history::OddsSide::kOver);
+  };
+  next_grid1_model_->SetPriceMove(move);
+  next_grid2_model_->SetPriceMove(move);
 }
 
 void MainWindow::BuildMyRecordItems() {

@@ -18,6 +18,7 @@
 #include "app/table/header_arrow_style.h"
 #include "app/table/header_sort.h"
 #include "app/table/match_table_model.h"
+#include "app/table/wrapped_hints.h"
 #include "app/texts/captions.h"
 #include "app/texts/widget_text.h"
 #include "app/window/detail_area.h"
@@ -163,6 +164,7 @@ void MainWindow::BuildMatchGrids() {
     grid->setColumnHidden(MatchTableModel::kUrlColumn, true);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     PutSortArrowAboveText(grid->horizontalHeader());
+    WrapHeaderHints(grid->horizontalHeader());
     SortOnHeaderClick(grid->horizontalHeader(),
                       [model](int column, Qt::SortOrder order) { model->sort(column, order); });
     return grid;

@@ -119,19 +119,25 @@ void MainWindow::StatusChanged(const Status& status) {
       status.publishing ? PublishingText(status.publishing->outcome, status.publishing->today,
                                          status.publishing->matches, language)
                         : QString();
+  const QString kept_previous =
+      status.publishing && !status.publishing->outcome.kept_previous.empty()
+          ? KeptPreviousText(status.publishing->outcome.kept_previous, language)
+          : QString();
   QStringList items;
   switch (status.kind) {
     case Status::Kind::kRun:
     case Status::Kind::kLineNotRead:
+      // What to do first, where the line's long reason cannot cut it off.
+      if (status.demo_down) items << StartDemoSiteText(language, config_.demo_site);
       items << (status.kind == Status::Kind::kRun
                     ? RunSummaryText(status.matches, status.statistics_read, status.not_read,
                                      status.pages, language)
-                    : LineNotReadText(*status.problem, language) +
-                          (status.demo_down ? StartDemoSiteText(language) : QString()));
+                    : LineNotReadText(*status.problem, language));
       if (status.publish_not_read > 0) {
         items << PublishingNotReadText(status.publish_not_read, language);
       }
       if (!publishing.isEmpty()) items << publishing;
+      if (!kept_previous.isEmpty()) items << kept_previous;
       break;
     case Status::Kind::kMatchNotRead:
       items << MatchNotReadText(status.home, status.away, *status.problem, language);
@@ -144,6 +150,7 @@ void MainWindow::StatusChanged(const Status& status) {
       break;
     case Status::Kind::kSaved:
       items << SavedToText(status.saved_to, language);
+      if (!kept_previous.isEmpty()) items << kept_previous;
       if (!publishing.isEmpty()) items << publishing;
       break;
   }

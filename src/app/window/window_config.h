@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "analysis/analysis_config.h"
 #include "base/dates.h"
@@ -27,10 +28,14 @@ struct WindowConfig {
   std::string history_folder;   // where "history.sqlite" is kept; "" keeps none
   // The time the history keeps runs by; the system's clock when unset.
   std::function<QDateTime()> history_clock;
-  // Where kavero-demo-site answers by default: a line refused there most
-  // likely means the demo site was not started.
-  std::string demo_site{kDemoSiteAddress};
+  // Where kavero-demo-site may answer (see DemoSiteAt): a line refused there
+  // most likely means the demo site was not started.
+  std::string demo_site;
 };
+
+// `bookmaker_site` when it is on this computer, where kavero-demo-site
+// listens (127.0.0.1 or localhost); "" for a site elsewhere.
+std::string DemoSiteAt(std::string_view bookmaker_site);
 
 // The compile-time addresses, the program's files as kavero-run has them too
 // (base/data_folder.h: "saves.txt" beside the executable, or in the user's

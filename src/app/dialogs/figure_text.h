@@ -1,0 +1,18 @@
+#pragma once
+// Figures as the dialogs write them: a share as a percentage, an interval,
+// a signed return, with the decimal separator given.
+#include <QString>
+
+#include "backtest/mark_record.h"
+
+namespace kavero::app {
+
+// `value` with `decimals`; with `sign`, "+" or a minus sign (as the window's
+// other figures), after rounding.
+QString FigureText(double value, int decimals, char decimal_separator, bool sign = false);
+// "57.0 %"; signed: "+27.2 %".
+QString PercentText(double share, char decimal_separator, bool sign = false);
+// "55.0 … 59.0 %"; signed: "−7.3 … −0.5 %".
+QString IntervalText(const Interval& interval, char decimal_separator, bool sign = false);
+
+}  // namespace kavero::app
