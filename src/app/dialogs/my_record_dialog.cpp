@@ -17,15 +17,12 @@
 #include <optional>
 
 #include "app/dialogs/fresh_dialog.h"
+#include "app/texts/pick.h"
 #include "results/csv_text.h"
 #include "results/replace_file.h"
 
 namespace kavero::app {
 namespace {
-
-QString Pick(Language language, const char* english, const char* in_russian) {
-  return QString::fromUtf8(language == Language::kRussian ? in_russian : english);
-}
 
 // With `sign`, "+" or a minus sign (as the window's other figures), after rounding.
 QString Number(double value, int decimals, char decimal_separator, bool sign = false) {

@@ -21,6 +21,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/past_seasons.h"
+#include "app/texts/pick.h"
 #include "plots/backtest_plot.h"
 
 namespace kavero::app {
@@ -43,13 +44,12 @@ PastSeasonsDialog::PastSeasonsDialog(Language language, QWidget* parent)
       progress_(new QProgressBar(this)),
       report_(new QPlainTextEdit(this)),
       plot_(new QLabel(this)),
-      copy_(new QPushButton(
-          language == Language::kRussian ? QStringLiteral("Копировать") : QStringLiteral("Copy"),
-          this)) {
+      copy_(new QPushButton(Pick(language, QStringLiteral("Copy"), QStringLiteral("Копировать")),
+                            this)) {
   setObjectName(QStringLiteral("PastSeasons"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(language == Language::kRussian ? QStringLiteral("Проверка на прошлых сезонах")
-                                                : QStringLiteral("Check on past seasons"));
+  setWindowTitle(Pick(language, QStringLiteral("Check on past seasons"),
+                      QStringLiteral("Проверка на прошлых сезонах")));
   resize(1320, 720);
 
   progress_->setObjectName(QStringLiteral("PastSeasonsProgress"));
@@ -126,18 +126,15 @@ QString ShippedSeasonsFolder() {
 
 QStringList ChooseSeasons(QWidget* parent, const QString& start, Language language) {
   QMessageBox chooser(QMessageBox::Question,
-                      language == Language::kRussian ? QStringLiteral("Проверка на прошлых сезонах")
-                                                     : QStringLiteral("Check on past seasons"),
-                      language == Language::kRussian
-                          ? QStringLiteral("Проверить файлы сезонов или целую папку?")
-                          : QStringLiteral("Check season files, or a whole folder?"),
+                      Pick(language, QStringLiteral("Check on past seasons"),
+                           QStringLiteral("Проверка на прошлых сезонах")),
+                      Pick(language, QStringLiteral("Check season files, or a whole folder?"),
+                           QStringLiteral("Проверить файлы сезонов или целую папку?")),
                       QMessageBox::Cancel, parent);
   QPushButton* files = chooser.addButton(
-      language == Language::kRussian ? QStringLiteral("Файлы…") : QStringLiteral("Files…"),
-      QMessageBox::AcceptRole);
+      Pick(language, QStringLiteral("Files…"), QStringLiteral("Файлы…")), QMessageBox::AcceptRole);
   QPushButton* folder = chooser.addButton(
-      language == Language::kRussian ? QStringLiteral("Папка…") : QStringLiteral("Folder…"),
-      QMessageBox::AcceptRole);
+      Pick(language, QStringLiteral("Folder…"), QStringLiteral("Папка…")), QMessageBox::AcceptRole);
   chooser.exec();
   if (chooser.clickedButton() == files) {
     return QFileDialog::getOpenFileNames(parent, QString(), start,

@@ -46,14 +46,14 @@ QTableWidgetItem* TextItem(std::string_view text, Qt::Alignment alignment = Qt::
   return item;
 }
 
-void FillHistory(QTableWidget* grid, const HistoryTable& rows) {
+void FillRecentResults(QTableWidget* grid, const RecentResults& rows) {
   grid->setRowCount(static_cast<int>(rows.size()));
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     grid->setItem(i, 0, TextItem(rows[i].date));
     grid->setItem(i, 1, TextItem(rows[i].match, Qt::AlignLeft));
     grid->setItem(i, 2, TextItem(rows[i].score));
   }
-  FitHistoryGrid(grid);
+  FitRecentResultsGrid(grid);
 }
 
 // Cells of `row` from `first_column` on that a failed page left unread.
@@ -110,11 +110,11 @@ DetailArea::DetailArea(QWidget* panel, char decimal_separator)
 void DetailArea::BuildGrids() {
   const QStringList history = {QString(), QString(), QString()};  // captions set by language
   SG1 = MakeDetailGrid(this, "SG1", QRect(600, 40, 305, 106), history,
-                       {kHistoryDateWidth, kHistoryMatchWidth, 55});
+                       {kRecentResultsDateWidth, kRecentResultsMatchWidth, 55});
   SG2 = MakeDetailGrid(this, "SG2", QRect(600, 161, 305, 106), history,
-                       {kHistoryDateWidth, kHistoryMatchWidth, 55});
+                       {kRecentResultsDateWidth, kRecentResultsMatchWidth, 55});
   SG3 = MakeDetailGrid(this, "SG3", QRect(600, 272, 307, 192), history,
-                       {kHistoryDateWidth, kHistoryMatchWidth, 57});
+                       {kRecentResultsDateWidth, kRecentResultsMatchWidth, 57});
 
   const QFont small_header = ArialOfHeight(12);
   TUR = MakeDetailGrid(
@@ -137,8 +137,8 @@ void DetailArea::BuildGrids() {
 void DetailArea::ApplyCaptions(const Captions& captions) {
   for (QTableWidget* grid : {SG1, SG2, SG3}) {
     grid->setHorizontalHeaderLabels(
-        {captions.history_headers.begin(), captions.history_headers.end()});
-    SetHeaderHints(grid, captions.history_hints);
+        {captions.recent_headers.begin(), captions.recent_headers.end()});
+    SetHeaderHints(grid, captions.recent_hints);
   }
   SetHeaderHints(TUR, captions.tur_hints);
   SetHeaderHints(TOT_COM, captions.totals_hints);
@@ -153,9 +153,9 @@ void DetailArea::ShowMatchStats(const MatchStats& stats) {
   for (QTableWidget* grid : {SG1, SG2, SG3, TUR, TOT_COM}) {
     ForgetHeaderSort(grid->horizontalHeader());
   }
-  FillHistory(SG1, stats.home_recent);
-  FillHistory(SG2, stats.away_recent);
-  FillHistory(SG3, stats.meetings);
+  FillRecentResults(SG1, stats.home_recent);
+  FillRecentResults(SG2, stats.away_recent);
+  FillRecentResults(SG3, stats.meetings);
 
   TUR->setRowCount(static_cast<int>(stats.league_rows.size()));
   QFont bold = TUR->font();
