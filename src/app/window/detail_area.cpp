@@ -35,8 +35,8 @@ QTableWidget* MakeDetailGrid(QWidget* parent, const char* name, QRect place,
 
 template <std::size_t kColumns>
 void SetHeaderHints(QTableWidget* grid, const std::array<QString, kColumns>& hints) {
-  for (int column = 0; column < static_cast<int>(kColumns); ++column) {
-    grid->horizontalHeaderItem(column)->setToolTip(hints[column]);
+  for (std::size_t column = 0; column < kColumns; ++column) {
+    grid->horizontalHeaderItem(static_cast<int>(column))->setToolTip(hints[column]);
   }
 }
 
@@ -48,10 +48,12 @@ QTableWidgetItem* TextItem(std::string_view text, Qt::Alignment alignment = Qt::
 
 void FillRecentResults(QTableWidget* grid, const RecentResults& rows) {
   grid->setRowCount(static_cast<int>(rows.size()));
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-    grid->setItem(i, 0, TextItem(rows[i].date));
-    grid->setItem(i, 1, TextItem(rows[i].match, Qt::AlignLeft));
-    grid->setItem(i, 2, TextItem(rows[i].score));
+  int i = 0;
+  for (const RecentResult& row : rows) {
+    grid->setItem(i, 0, TextItem(row.date));
+    grid->setItem(i, 1, TextItem(row.match, Qt::AlignLeft));
+    grid->setItem(i, 2, TextItem(row.score));
+    ++i;
   }
   FitRecentResultsGrid(grid);
 }
@@ -160,29 +162,33 @@ void DetailArea::ShowMatchStats(const MatchStats& stats) {
   TUR->setRowCount(static_cast<int>(stats.league_rows.size()));
   QFont bold = TUR->font();
   bold.setBold(true);
-  for (int i = 0; i < static_cast<int>(stats.league_rows.size()); ++i) {
-    for (int column = 0; column < static_cast<int>(stats.league_rows[i].cells.size()); ++column) {
-      QTableWidgetItem* item = TextItem(stats.league_rows[i].cells[column]);
+  int league_row = 0;
+  for (const LeagueRow& row : stats.league_rows) {
+    int column = 0;
+    for (const std::string& cell : row.cells) {
+      QTableWidgetItem* item = TextItem(cell);
       if (column == 0) item->setFont(bold);
-      TUR->setItem(i, column, item);
+      TUR->setItem(league_row, column++, item);
     }
+    ++league_row;
   }
 
   TOT_COM->setRowCount(static_cast<int>(stats.totals.size()));
-  for (int i = 0; i < static_cast<int>(stats.totals.size()); ++i) {
-    const TotalsRow& row = stats.totals[i];
-    TOT_COM->setItem(i, 0, TextItem(row.team, Qt::AlignLeft));
-    for (int k = 0; k < static_cast<int>(row.numbers.size()); ++k) {
+  int totals_row = 0;
+  for (const TotalsRow& row : stats.totals) {
+    TOT_COM->setItem(totals_row, 0, TextItem(row.team, Qt::AlignLeft));
+    for (std::size_t k = 0; k < row.numbers.size(); ++k) {
       auto* item = new QTableWidgetItem;
       item->setData(Qt::DisplayRole, row.numbers[k]);  // sorts as a number
       item->setTextAlignment(Qt::AlignCenter);
-      const int green_index = k - 4;  // the three percentage columns
-      if (green_index >= 0 && row.green[green_index]) {
+      // The last three columns are the percentages, which green may mark.
+      if (k >= 4 && row.green[k - 4]) {
         item->setBackground(QColor(0, 128, 0));
         item->setForeground(Qt::white);
       }
-      TOT_COM->setItem(i, k + 1, item);
+      TOT_COM->setItem(totals_row, static_cast<int>(k) + 1, item);
     }
+    ++totals_row;
   }
 
   for (int side = 0; side < 2; ++side) {
