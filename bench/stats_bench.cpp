@@ -37,7 +37,7 @@ std::string Surroundings() {
          "</div><script>var a = [1, 2, 3]; function f(x) { return x > 2 && x < 9; }</script>\n";
 }
 
-std::string HistoryTable(int rows) {
+std::string RecentResults(int rows) {
   std::string table =
       "<table class=\"h\"><tr><td colspan=3>Игры</td></tr>\n"
       "<tr><td>Дата</td><td>Матч</td><td>Счёт</td></tr>\n";
@@ -52,9 +52,9 @@ std::string HistoryTable(int rows) {
 std::string StatisticsPage(int scale) {
   std::string page = "<html><body>";
   for (int i = 0; i < 12 * scale; ++i) page += Surroundings();
-  page += "<h2>Последние игры Зенита</h2>" + HistoryTable(10 * scale);
-  page += "<h2>Последние игры Спартака</h2>" + HistoryTable(10 * scale);
-  page += "<h2>Очные встречи</h2>" + HistoryTable(10 * scale);
+  page += "<h2>Последние игры Зенита</h2>" + RecentResults(10 * scale);
+  page += "<h2>Последние игры Спартака</h2>" + RecentResults(10 * scale);
+  page += "<h2>Очные встречи</h2>" + RecentResults(10 * scale);
   return page + "</body></html>";
 }
 

@@ -1,5 +1,5 @@
 // Score and number readers, and the indicators built on them: each input line
-// is one score of both history tables.
+// is one score of both recent-results tables.
 #include "base/scores.h"
 #include "base/text_cuts.h"
 #include "fuzz_input.h"
@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto text = kavero::fuzz::AsText(data, size);
-  kavero::HistoryTable table;
+  kavero::RecentResults table;
   for (auto line : kavero::SplitLines(text)) {
     for (int part = 0; part <= 5; ++part) kavero::ScorePart(line, part);
     kavero::DigitsToInt(line);

@@ -167,7 +167,8 @@ bool Analysis::ReadOne(Grid grid, std::size_t r, StatsPass& pass, Reading readin
       policy.colours && read && policy.messages != ReadPolicy::Messages::kBeforeColours;
   if (colours_now) ApplyStepColours(row, steps.step1, steps.step2);
   if (policy.translate && language_ == Language::kEnglish) {
-    TranslateHistory(match_stats_, [this](std::string_view name) { return TranslateTeam(name); });
+    TranslateRecentResults(match_stats_,
+                           [this](std::string_view name) { return TranslateTeam(name); });
   }
   ValuesChanged(grid, r, 1);
   if (observer_) {

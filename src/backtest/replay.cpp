@@ -43,8 +43,8 @@ void ReplaySeason(const SeasonFile& file, std::vector<const PastMatch*> matches,
         tables.Games(match->away) < kGamesBeforeEvaluated) {
       ++replay.too_early;
     } else {
-      const HistoryTable& home = tables.Recent(match->home);
-      const HistoryTable& away = tables.Recent(match->away);
+      const RecentResults& home = tables.Recent(match->home);
+      const RecentResults& away = tables.Recent(match->away);
       replay.evaluated.push_back(
           {&file, match, season, ComputeStep1(home, away),
            ComputeStep2(home, away, match->home, match->away),

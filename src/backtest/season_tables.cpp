@@ -17,13 +17,13 @@ std::string PageScore(const PastMatch& match) {
 }
 
 void SeasonTables::Add(const PastMatch& match) {
-  const HistoryRow row{FormatDate(match.date, "dd.MM.yyyy"), match.home + " - " + match.away,
-                       PageScore(match)};
+  const RecentResult row{FormatDate(match.date, "dd.MM.yyyy"), match.home + " - " + match.away,
+                         PageScore(match)};
   Record(match.home, row, match.home_goals, match.away_goals);
   Record(match.away, row, match.away_goals, match.home_goals);
 }
 
-void SeasonTables::Record(const std::string& team, const HistoryRow& row, int scored,
+void SeasonTables::Record(const std::string& team, const RecentResult& row, int scored,
                           int conceded) {
   Team& entry = teams_[team];
   entry.recent.insert(entry.recent.begin(), row);
@@ -38,7 +38,7 @@ int SeasonTables::Games(const std::string& team) const {
   return found == teams_.end() ? 0 : found->second.games;
 }
 
-const HistoryTable& SeasonTables::Recent(const std::string& team) const {
+const RecentResults& SeasonTables::Recent(const std::string& team) const {
   const auto found = teams_.find(team);
   return found == teams_.end() ? none_.recent : found->second.recent;
 }

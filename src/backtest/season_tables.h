@@ -21,16 +21,16 @@ class SeasonTables {
 
   int Games(const std::string& team) const;
   // The team's last four results, latest first, as the statistics page lists them.
-  const HistoryTable& Recent(const std::string& team) const;
+  const RecentResults& Recent(const std::string& team) const;
   // Name, games and goals "for-against"; the other cells stay empty.
   LeagueRow Row(const std::string& team) const;
 
  private:
   struct Team {
-    HistoryTable recent;
+    RecentResults recent;
     int games = 0, scored = 0, conceded = 0;
   };
-  void Record(const std::string& team, const HistoryRow& row, int scored, int conceded);
+  void Record(const std::string& team, const RecentResult& row, int scored, int conceded);
 
   std::unordered_map<std::string, Team> teams_;
   const Team none_{};

@@ -21,7 +21,7 @@ std::pair<std::string_view, std::string_view> Sides(std::string_view match) {
 
 // The one name that every row of a team's recent results shows: the page's
 // spelling of that team. Nothing when the rows leave it open.
-std::optional<std::string> CommonName(const HistoryTable& recent) {
+std::optional<std::string> CommonName(const RecentResults& recent) {
   if (recent.size() < 2) return std::nullopt;
   std::set<std::string_view> common;
   for (std::size_t i = 0; i < recent.size(); ++i) {
@@ -50,7 +50,7 @@ std::optional<std::pair<int, int>> FinalScore(std::string_view score) {
 
 }  // namespace
 
-SettleCount HistoryStore::Settle(const HistoryTable& played, std::string_view source,
+SettleCount HistoryStore::Settle(const RecentResults& played, std::string_view source,
                                  std::int64_t now) {
   struct Score {
     std::int64_t match, home, away;
@@ -102,7 +102,7 @@ SettleCount HistoryStore::SettleFromStatistics(const MatchRow& row, const MatchS
                                                std::string_view address, std::int64_t now) {
   if (!db_.IsOpen()) return {{Problem::kCannotOpen, "the history file is not open"}, 0};
   try {
-    const std::pair<const std::string*, const HistoryTable*> sides[] = {
+    const std::pair<const std::string*, const RecentResults*> sides[] = {
         {&row.home, &stats.home_recent}, {&row.away, &stats.away_recent}};
     // Only a name that stands for one team passes its spelling on.
     constexpr std::string_view kOneTeam =
@@ -126,7 +126,7 @@ SettleCount HistoryStore::SettleFromStatistics(const MatchRow& row, const MatchS
       learn.Reset();
       if (learnt != SQLITE_DONE) return {Failure(learnt), 0};
     }
-    HistoryTable played = stats.home_recent;
+    RecentResults played = stats.home_recent;
     played.insert(played.end(), stats.away_recent.begin(), stats.away_recent.end());
     played.insert(played.end(), stats.meetings.begin(), stats.meetings.end());
     return Settle(played, "statistics " + std::string(address), now);
@@ -142,7 +142,7 @@ SettleCount HistoryStore::SettleFromTeamPage(std::string_view team, std::string_
   try {
     // A record names the home side only: it settles a match the page's team
     // played away, whose two teams it then gives exactly.
-    HistoryTable played;
+    RecentResults played;
     const auto lines = SplitLines(records);
     for (std::size_t i = 1; i < lines.size(); ++i) {
       played.push_back({std::string(GetField(lines[i], 1)),

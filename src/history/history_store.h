@@ -83,7 +83,7 @@ class HistoryStore {
   // not known or the match was not seen before it.
   std::optional<LineSighting> ClosingLine(const MatchRow& row, std::string_view date_pattern);
 
-  // Scores of stored matches that a statistics page's three history tables
+  // Scores of stored matches that a statistics page's three recent-results tables
   // list; first learns the page's spellings of the row's two teams. Like
   // SettleFromTeamPage, takes a write lock only for a score or a spelling
   // not yet recorded.
@@ -127,7 +127,7 @@ class HistoryStore {
   std::vector<std::int64_t> MatchesOn(std::string_view day, std::string_view home,
                                       std::string_view away);
   // Scores a page lists, each as its date, "Home - Away" and score texts.
-  SettleCount Settle(const HistoryTable& played, std::string_view source, std::int64_t now);
+  SettleCount Settle(const RecentResults& played, std::string_view source, std::int64_t now);
   Status Failure(int code);
 
   Connection db_;

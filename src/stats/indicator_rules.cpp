@@ -73,8 +73,8 @@ void ApplyStepColours(MatchRow& row, double step1, double step2) {
   MarkCell(row.step2_colour, step2, kStep2RedUpTo, kStep2GreenFrom);
 }
 
-void TranslateHistory(MatchStats& stats,
-                      const std::function<std::string(std::string_view)>& translate_team) {
+void TranslateRecentResults(MatchStats& stats,
+                            const std::function<std::string(std::string_view)>& translate_team) {
   constexpr std::string_view kSeparator = " - ";
   for (auto* table : {&stats.home_recent, &stats.away_recent, &stats.meetings}) {
     for (auto& row : *table) {

@@ -1,6 +1,6 @@
 #pragma once
 // Rules of the match details: how a clicked or recomputed row shows and stores
-// its indicators, how their cells are coloured, and how the history grids are
+// its indicators, how their cells are coloured, and how the recent-results grids are
 // translated.
 #include <functional>
 #include <string>
@@ -37,9 +37,9 @@ inline constexpr double kStep2GreenFrom = 2.7;
 void ApplyStepColours(MatchRow& row, double step1, double step2);
 
 // Translates both team names of every "Home - Away" text of the three
-// history grids. A text without " - " reads as an empty home name and the
+// recent-results grids. A text without " - " reads as an empty home name and the
 // text from its third character on.
-void TranslateHistory(MatchStats& stats,
-                      const std::function<std::string(std::string_view)>& translate_team);
+void TranslateRecentResults(MatchStats& stats,
+                            const std::function<std::string(std::string_view)>& translate_team);
 
 }  // namespace kavero

@@ -86,7 +86,7 @@ void LoadMatchStats(const MatchRow& row, PageSource& pages, std::string_view boo
   stats.team_failures = {};
   stats.team_records = {};
   stats.problems.clear();
-  LoadHistoryGrids(pages, bookmaker_site, row.url, stats);
+  LoadRecentResults(pages, bookmaker_site, row.url, stats);
   if (team_list_failure != nullptr) {
     stats.team_failures = {*team_list_failure, *team_list_failure};
     return;

@@ -10,7 +10,7 @@
 namespace kavero {
 
 // Reads the match's statistics page and both teams' pages into `stats`: the
-// history grids, a fresh league row and a fresh totals row per team, and,
+// recent-results grids, a fresh league row and a fresh totals row per team, and,
 // when the away team's page lists matches, the combined totals and their
 // green marks. Request failures read as empty (or partly received) pages;
 // they, and pages not understood, are listed in stats.problems. Given

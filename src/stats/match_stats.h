@@ -9,12 +9,12 @@
 
 namespace kavero {
 
-// One past match of a history grid: "Date", "Home - Away", "Score".
-struct HistoryRow {
+// One past match of a recent-results grid: "Date", "Home - Away", "Score".
+struct RecentResult {
   std::string date, match, score;
-  friend bool operator==(const HistoryRow&, const HistoryRow&) = default;
+  friend bool operator==(const RecentResult&, const RecentResult&) = default;
 };
-using HistoryTable = std::vector<HistoryRow>;
+using RecentResults = std::vector<RecentResult>;
 
 // A team's league table row: position, name, played, won, drawn, lost, goals, points.
 struct LeagueRow {
@@ -30,9 +30,10 @@ struct TotalsRow {
 };
 
 struct MatchStats {
-  HistoryTable home_recent, away_recent, meetings;  // the two teams' recent matches, their meetings
-  std::array<LeagueRow, 2> league_rows;             // home, away
-  std::array<TotalsRow, 3> totals;                  // home, away, both together
+  RecentResults home_recent, away_recent,
+      meetings;                          // the two teams' recent matches, their meetings
+  std::array<LeagueRow, 2> league_rows;  // home, away
+  std::array<TotalsRow, 3> totals;       // home, away, both together
   // The statistics page was asked for and could not be read: the history
   // grids, and the indicators computed from them, stand for nothing.
   std::optional<PageProblem> statistics_failure;

@@ -30,14 +30,14 @@ std::string_view TakeCell(ScanWindow& rest) {
   return cell;
 }
 
-// Rows of the first history table in `section`: past the table's first two
+// Rows of the first recent-results table in `section`: past the table's first two
 // rows, three cells per row, rows without a "." in their date left out.
-HistoryTable ReadHistoryTable(std::string_view section) {
+RecentResults ReadRecentResults(std::string_view section) {
   MarkerIndex index(TextBefore(section, "</table>"));
   ScanWindow rest(index);
   rest = rest.After("</tr>", 4);
   rest = rest.After("</tr>", 4);
-  HistoryTable rows;
+  RecentResults rows;
   while (rest.Contains("<td")) {
     auto date = TakeCell(rest);
     const auto match = ReplaceAll(ReplaceAll(TakeCell(rest), "<b>", ""), "</b>", "");
@@ -58,8 +58,8 @@ std::string StatisticsPageAddress(std::string_view bookmaker_site, std::string_v
   return address;
 }
 
-void LoadHistoryGrids(PageSource& pages, std::string_view bookmaker_site, std::string_view link,
-                      MatchStats& stats) {
+void LoadRecentResults(PageSource& pages, std::string_view bookmaker_site, std::string_view link,
+                       MatchStats& stats) {
   stats.home_recent.clear();
   stats.away_recent.clear();
   stats.meetings.clear();
@@ -78,10 +78,10 @@ void LoadHistoryGrids(PageSource& pages, std::string_view bookmaker_site, std::s
   }
   const auto first = TextAfter(page, kRecent, 10);
   const auto second = TextAfter(first, kRecent, 10);
-  stats.home_recent = ReadHistoryTable(first);
-  stats.away_recent = ReadHistoryTable(second);
+  stats.home_recent = ReadRecentResults(first);
+  stats.away_recent = ReadRecentResults(second);
   if (TextPos(kHeadToHead, second) != 0) {
-    stats.meetings = ReadHistoryTable(TextAfter(second, kHeadToHead, 10));
+    stats.meetings = ReadRecentResults(TextAfter(second, kHeadToHead, 10));
   }
 }
 

@@ -10,15 +10,15 @@ namespace {
 
 constexpr std::size_t kRowsUsed = 4;
 
-bool BothUsable(const HistoryTable& first, const HistoryTable& second) {
+bool BothUsable(const RecentResults& first, const RecentResults& second) {
   return first.size() >= kRowsUsed && second.size() >= kRowsUsed;
 }
 
-std::span<const HistoryRow> RowsUsed(const HistoryTable& table) {
+std::span<const RecentResult> RowsUsed(const RecentResults& table) {
   return std::span(table).first(kRowsUsed);
 }
 
-double Step1Points(const HistoryRow& row) {
+double Step1Points(const RecentResult& row) {
   const int home = ScorePart(row.score, 1);
   const int away = ScorePart(row.score, 2);
   const long long goals = static_cast<long long>(home) + away;  // no overflow on absurd scores
@@ -31,7 +31,7 @@ double Step1Points(const HistoryRow& row) {
 }
 
 // Weighted goals scored plus goals conceded by the named side over its four matches.
-double Step2Goals(const HistoryTable& table, std::string_view name) {
+double Step2Goals(const RecentResults& table, std::string_view name) {
   double scored = 0;
   double conceded = 0;
   for (const auto& row : RowsUsed(table)) {
@@ -50,7 +50,7 @@ double Step2Goals(const HistoryTable& table, std::string_view name) {
 
 }  // namespace
 
-double ComputeStep1(const HistoryTable& first, const HistoryTable& second) {
+double ComputeStep1(const RecentResults& first, const RecentResults& second) {
   if (!BothUsable(first, second)) return 0;
   double sum = 0;
   for (const auto& row : RowsUsed(first)) sum += Step1Points(row);
@@ -58,7 +58,7 @@ double ComputeStep1(const HistoryTable& first, const HistoryTable& second) {
   return sum;
 }
 
-double ComputeStep2(const HistoryTable& first, const HistoryTable& second,
+double ComputeStep2(const RecentResults& first, const RecentResults& second,
                     std::string_view first_name, std::string_view second_name) {
   if (!BothUsable(first, second)) return 0;
   return (Step2Goals(first, first_name) + Step2Goals(second, second_name)) / 4;

@@ -127,11 +127,11 @@ TEST_F(DetailGridsTest, KeepTheirPlacesOnThePanelAndLeaveTheOtherControlsTheirCl
   }
 }
 
-TEST_F(DetailGridsTest, HistoryHeadersSortBothWaysAndLoseTheirArrowWithTheNextMatch) {
+TEST_F(DetailGridsTest, RecentResultsHeadersSortBothWaysAndLoseTheirArrowWithTheNextMatch) {
   MatchStats stats;
-  const HistoryTable rows = {{"01.12.25", "B - X", "2:1 (1:0)"},
-                             {"24.11.25", "A - Y", "0:0 (0:0)"},
-                             {"17.11.25", "C - Z", "1:3 (0:1)"}};
+  const RecentResults rows = {{"01.12.25", "B - X", "2:1 (1:0)"},
+                              {"24.11.25", "A - Y", "0:0 (0:0)"},
+                              {"17.11.25", "C - Z", "1:3 (0:1)"}};
   stats.home_recent = stats.away_recent = stats.meetings = rows;
   window_->Details().ShowMatchStats(stats);
   for (const char* name : {"SG1", "SG2", "SG3"}) {

@@ -8,10 +8,10 @@ namespace kavero::app::testing {
 using kavero::testing::FailingStatistics;
 using kavero::testing::FixtureMatch;
 using kavero::testing::FixtureSite;
-using kavero::testing::HistoryLine;
 using kavero::testing::LinkedRow;
 using kavero::testing::LopsidedPage;
 using kavero::testing::MiddlingPage;
+using kavero::testing::RecentResultLine;
 using kavero::testing::StatisticsPage;
 using kavero::testing::WorkedExamplePage;
 

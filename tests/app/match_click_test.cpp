@@ -21,14 +21,14 @@ class MatchDetailsTest : public WindowTest {
     server_.Start();
     return Open(Config(server_.base()));
   }
-  QString HistoryText(const char* grid, int row) {
+  QString RecentResultText(const char* grid, int row) {
     return Control<QTableWidget>(grid)->item(row, 1)->text();
   }
 
   FixtureSite site_;
 };
 
-TEST_F(MatchDetailsTest, AClickShowsThreeSignificantDigitsAndTheHistoryTranslated) {
+TEST_F(MatchDetailsTest, AClickShowsThreeSignificantDigitsAndTheRecentResultsTranslated) {
   MainWindow& window = OpenSite();
   window.FixLanguageChoice();  // English: fetches the dictionaries
   window.TakeRows(Grid::kAll, {LinkedRow("stat/1.html")});
@@ -37,8 +37,8 @@ TEST_F(MatchDetailsTest, AClickShowsThreeSignificantDigitsAndTheHistoryTranslate
   EXPECT_EQ(Caption("sh1"), "-9,00");
   EXPECT_EQ(Caption("sh2"), "12,30");
   // Translated for the eye only after the indicators were computed.
-  EXPECT_EQ(HistoryText("SG1", 1), "X - Q");
-  EXPECT_EQ(HistoryText("SG3", 0), "Arsenal - Chelsea");
+  EXPECT_EQ(RecentResultText("SG1", 1), "X - Q");
+  EXPECT_EQ(RecentResultText("SG3", 0), "Arsenal - Chelsea");
 
   MatchTable rows = window.Core().Rows(Grid::kAll);
   rows[0].url = "stat/2.html";
@@ -48,15 +48,15 @@ TEST_F(MatchDetailsTest, AClickShowsThreeSignificantDigitsAndTheHistoryTranslate
   EXPECT_EQ(Caption("sh2"), "2,53");
 }
 
-TEST_F(MatchDetailsTest, RussianClicksLeaveTheHistoryUntranslated) {
+TEST_F(MatchDetailsTest, RussianClicksLeaveTheRecentResultsUntranslated) {
   MainWindow& window = OpenSite();
   window.RClick();
   window.FixLanguageChoice();
   window.TakeRows(Grid::kDay, {LinkedRow("stat/1.html")});
   window.NextGrid2CellClick(0, 0);
   EXPECT_EQ(Caption("sh2"), "12,30");
-  EXPECT_EQ(HistoryText("SG1", 1), "X - A");
-  EXPECT_EQ(HistoryText("SG3", 0), "Арсенал - Челси");
+  EXPECT_EQ(RecentResultText("SG1", 1), "X - A");
+  EXPECT_EQ(RecentResultText("SG3", 0), "Арсенал - Челси");
 }
 
 TEST_F(MatchDetailsTest, AClickWithoutStatisticsShowsZero) {

@@ -90,10 +90,10 @@ TEST(SeasonTables, ListsTheLastFourLatestFirstWithScoresAsThePageWritesThem) {
     match.away_half = 0;
     tables.Add(match);
   }
-  const HistoryTable expected = {{"05.08.2025", "Ash - Birch", "5:0 ()"},
-                                 {"04.08.2025", "Birch - Ash", "4:0 (1:0)"},
-                                 {"03.08.2025", "Ash - Birch", "3:0 (1:0)"},
-                                 {"02.08.2025", "Birch - Ash", "2:0 (1:0)"}};
+  const RecentResults expected = {{"05.08.2025", "Ash - Birch", "5:0 ()"},
+                                  {"04.08.2025", "Birch - Ash", "4:0 (1:0)"},
+                                  {"03.08.2025", "Ash - Birch", "3:0 (1:0)"},
+                                  {"02.08.2025", "Birch - Ash", "2:0 (1:0)"}};
   EXPECT_EQ(tables.Recent("Ash"), expected);
   EXPECT_EQ(tables.Games("Ash"), 5);
   const LeagueRow row = tables.Row("Ash");

@@ -167,8 +167,8 @@ TEST_F(MovingDemoTest, TheFirstDaysMatchesShowOneScoreOnTheLaterStatisticsAndTea
     row.url = (*later->second)[15];
     MatchStats stats;
     LoadMatchStats(row, client_, base(), team_page_list_, stats);
-    const HistoryTable& recent = row.home == home ? stats.home_recent : stats.away_recent;
-    const auto shown = std::find_if(recent.begin(), recent.end(), [](const HistoryRow& result) {
+    const RecentResults& recent = row.home == home ? stats.home_recent : stats.away_recent;
+    const auto shown = std::find_if(recent.begin(), recent.end(), [](const RecentResult& result) {
       return result.date == kFirstDay;
     });
     ASSERT_NE(shown, recent.end());

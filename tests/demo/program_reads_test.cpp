@@ -77,8 +77,8 @@ TEST_F(ProgramReadsDemoTest, EveryServedMatchLoadsHistoriesLeagueRowsAndTotals) 
     EXPECT_GE(stats.home_recent.size(), 4u);
     EXPECT_GE(stats.away_recent.size(), 4u);
     EXPECT_FALSE(stats.meetings.empty());
-    for (const HistoryTable* table : {&stats.home_recent, &stats.away_recent, &stats.meetings}) {
-      for (const HistoryRow& row : *table) {
+    for (const RecentResults* table : {&stats.home_recent, &stats.away_recent, &stats.meetings}) {
+      for (const RecentResult& row : *table) {
         EXPECT_EQ(row.date.size(), 10u);
         EXPECT_NE(row.match.find(" - "), std::string::npos);
         EXPECT_EQ(row.match.find('<'), std::string::npos);
@@ -112,7 +112,7 @@ TEST_F(ProgramReadsDemoTest, EnglishNamesFindTheEnglishTeamPages) {
 // A club's results on the statistics pages of its different matches, and the
 // final scores on its team page, are the same matches.
 TEST_F(ProgramReadsDemoTest, AClubsResultsAgreeOnEveryPage) {
-  std::map<std::string, HistoryTable> recent_by_club;
+  std::map<std::string, RecentResults> recent_by_club;
   int compared = 0;
   for (const MatchRow& row : line_) {
     const MatchStats stats = Load(row);
@@ -134,7 +134,7 @@ TEST_F(ProgramReadsDemoTest, AClubsResultsAgreeOnEveryPage) {
   for (std::string_view record : SplitLines(records)) {
     team_page_scores[std::string(GetField(record, 1))] = GetField(record, 4);
   }
-  for (const HistoryRow& result : recent_by_club[row.home]) {
+  for (const RecentResult& result : recent_by_club[row.home]) {
     const auto score = team_page_scores.find(result.date);
     if (score == team_page_scores.end()) continue;  // a match of the previous season
     EXPECT_EQ(result.score.substr(0, result.score.find(' ')), score->second) << result.date;

@@ -71,13 +71,13 @@ TEST(IndicatorColours, ValueBetweenTheBoundsKeepsTheColour) {
   EXPECT_EQ(row.step2_colour, CellColour::kGreen);
 }
 
-TEST(TranslateHistory, TranslatesBothNamesOfEveryGrid) {
+TEST(TranslateRecentResults, TranslatesBothNamesOfEveryGrid) {
   MatchStats stats;
   stats.home_recent = {{"01.01.2011", "Спартак - Зенит", "2:1"}};
   stats.away_recent = {{"02.01.2011", "Team", "0:0"}, {"03.01.2011", "A - B - C", "1:1"}};
   stats.meetings = {{"04.01.2011", " - ", "1:0"}};
   std::vector<std::string> asked;
-  TranslateHistory(stats, [&](std::string_view team) {
+  TranslateRecentResults(stats, [&](std::string_view team) {
     asked.emplace_back(team);
     return "[" + std::string(team) + "]";
   });

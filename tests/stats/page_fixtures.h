@@ -13,9 +13,9 @@ inline std::string Row(const std::vector<std::string>& cells) {
   return row + "</tr>\n";
 }
 
-// A history table as the statistics page has it: a caption row and a column
+// A recent-results table as the statistics page has it: a caption row and a column
 // header row come first, then the given rows.
-inline std::string HistoryTableHtml(const std::string& rows) {
+inline std::string RecentResultsHtml(const std::string& rows) {
   return "<table><tr><td "
          "colspan=3>Игры</td></tr>\n<tr><td>Дата</td><td>Матч</td><td>Счёт</td></tr>\n" +
          rows + "</table>\n";
@@ -23,9 +23,9 @@ inline std::string HistoryTableHtml(const std::string& rows) {
 
 inline std::string StatisticsPage(const std::string& home_rows, const std::string& away_rows,
                                   const std::string& head_to_head_rows) {
-  return "<html><body><h2>Последние игры хозяев</h2>\n" + HistoryTableHtml(home_rows) +
-         "<h2>Последние игры гостей</h2>\n" + HistoryTableHtml(away_rows) +
-         "<h2>Очные встречи</h2>\n" + HistoryTableHtml(head_to_head_rows) + "</body></html>";
+  return "<html><body><h2>Последние игры хозяев</h2>\n" + RecentResultsHtml(home_rows) +
+         "<h2>Последние игры гостей</h2>\n" + RecentResultsHtml(away_rows) +
+         "<h2>Очные встречи</h2>\n" + RecentResultsHtml(head_to_head_rows) + "</body></html>";
 }
 
 // The league table row of a team: position, bold name, played, won, drawn,

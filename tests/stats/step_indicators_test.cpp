@@ -8,21 +8,21 @@
 namespace kavero {
 namespace {
 
-HistoryTable Table(std::initializer_list<std::pair<const char*, const char*>> matches_and_scores) {
-  HistoryTable table;
+RecentResults Table(std::initializer_list<std::pair<const char*, const char*>> matches_and_scores) {
+  RecentResults table;
   for (auto [match, score] : matches_and_scores) table.push_back({"01.01.2011", match, score});
   return table;
 }
 
 // The worked example: A's four matches, then B's.
-const HistoryTable kFirst = Table({{"A - X", "2:1 (1:0)"},
-                                   {"Y - A", "0:0 (0:0)"},
-                                   {"A - Z", "1:1 (0:1)"},
-                                   {"W - A", "3:0 (1:0)"}});
-const HistoryTable kSecond = Table({{"B - X", "1:2 (0:1)"},
-                                    {"Y - B", "2:2 (1:1)"},
-                                    {"B - Z", "0:1 (0:0)"},
-                                    {"W - B", "4:1 (2:0)"}});
+const RecentResults kFirst = Table({{"A - X", "2:1 (1:0)"},
+                                    {"Y - A", "0:0 (0:0)"},
+                                    {"A - Z", "1:1 (0:1)"},
+                                    {"W - A", "3:0 (1:0)"}});
+const RecentResults kSecond = Table({{"B - X", "1:2 (0:1)"},
+                                     {"Y - B", "2:2 (1:1)"},
+                                     {"B - Z", "0:1 (0:0)"},
+                                     {"W - B", "4:1 (2:0)"}});
 
 TEST(StepIndicators, WorkedExample) {
   EXPECT_EQ(ComputeStep1(kFirst, kSecond), 2.5);
@@ -33,9 +33,9 @@ TEST(StepIndicators, WorkedExample) {
 
 // The first `count` rows of `table`, then rows that would change both
 // indicators were they counted.
-HistoryTable Taking(const HistoryTable& table, std::size_t count) {
-  HistoryTable rows(table.begin(),
-                    table.begin() + static_cast<std::ptrdiff_t>(std::min(count, table.size())));
+RecentResults Taking(const RecentResults& table, std::size_t count) {
+  RecentResults rows(table.begin(),
+                     table.begin() + static_cast<std::ptrdiff_t>(std::min(count, table.size())));
   while (rows.size() < count) rows.push_back({"01.01.2011", "X - A", "9:9 (5:5)"});
   return rows;
 }
@@ -50,8 +50,8 @@ TEST(StepIndicators, TakeTheFirstFourRowsOfEachSideOrGiveZero) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.first << " and " << c.second << " rows");
-    const HistoryTable first = Taking(kFirst, c.first);
-    const HistoryTable second = Taking(kSecond, c.second);
+    const RecentResults first = Taking(kFirst, c.first);
+    const RecentResults second = Taking(kSecond, c.second);
     EXPECT_EQ(ComputeStep1(first, second), c.step1);
     EXPECT_EQ(ComputeStep2(first, second, "A", "B"), c.step2);
   }

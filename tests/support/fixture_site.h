@@ -27,15 +27,15 @@ struct FixtureMatch {
   std::string link;  // statistics page link, relative
 };
 
-struct HistoryLine {
+struct RecentResultLine {
   std::string date, match, score;  // UTF-8
 };
 
 // A statistics page: the two recent-results tables and the head-to-head table.
-inline std::string StatisticsPage(const std::vector<HistoryLine>& first,
-                                  const std::vector<HistoryLine>& second,
-                                  const std::vector<HistoryLine>& head_to_head = {}) {
-  const auto table = [](const std::string& title, const std::vector<HistoryLine>& lines) {
+inline std::string StatisticsPage(const std::vector<RecentResultLine>& first,
+                                  const std::vector<RecentResultLine>& second,
+                                  const std::vector<RecentResultLine>& head_to_head = {}) {
+  const auto table = [](const std::string& title, const std::vector<RecentResultLine>& lines) {
     std::string html = "<table><tr><td colspan=3>" + title +
                        "</td></tr><tr><td>Дата</td><td>Матч</td><td>Счет</td></tr>";
     for (const auto& line : lines) {

@@ -18,15 +18,12 @@
 #include <optional>
 
 #include "app/dialogs/fresh_dialog.h"
+#include "app/texts/pick.h"
 #include "backtest/marked_bets_csv.h"
 #include "results/replace_file.h"
 
 namespace kavero::app {
 namespace {
-
-QString Pick(Language language, const char* english, const char* in_russian) {
-  return QString::fromUtf8(language == Language::kRussian ? in_russian : english);
-}
 
 // With `sign`, "+" or a minus sign (as the window's other figures), after rounding.
 QString Number(double value, int decimals, char decimal_separator, bool sign = false) {
@@ -154,6 +151,7 @@ QWidget* ShowMyRecord(QWidget* owner, MarkedBetsQuery marked_bets, Language lang
     for (int r = 0; r < static_cast<int>(summaries.size()); ++r) {
       const QStringList cells = MarkRecordCells(summaries[r], language, decimal_separator);
       for (int c = 0; c < cells.size(); ++c) table->setItem(r, c, new QTableWidgetItem(cells[c]));
+      ++r;
     }
     table->resizeColumnsToContents();
   };

@@ -26,14 +26,11 @@
 #include "analysis/analysis.h"
 #include "analysis/past_seasons.h"
 #include "app/dialogs/report_tables.h"
+#include "app/texts/pick.h"
 #include "plots/backtest_plot.h"
 
 namespace kavero::app {
 namespace {
-
-QString Pick(Language language, const char* english, const char* in_russian) {
-  return QString::fromUtf8(language == Language::kRussian ? in_russian : english);
-}
 
 // The dialog's size where the screen allows, never beyond its free area.
 constexpr QSize kWanted(1000, 680);
@@ -244,18 +241,15 @@ QString ShippedSeasonsFolder() {
 
 QStringList ChooseSeasons(QWidget* parent, const QString& start, Language language) {
   QMessageBox chooser(QMessageBox::Question,
-                      language == Language::kRussian ? QStringLiteral("Проверка на прошлых сезонах")
-                                                     : QStringLiteral("Check on past seasons"),
-                      language == Language::kRussian
-                          ? QStringLiteral("Проверить файлы сезонов или целую папку?")
-                          : QStringLiteral("Check season files, or a whole folder?"),
+                      Pick(language, QStringLiteral("Check on past seasons"),
+                           QStringLiteral("Проверка на прошлых сезонах")),
+                      Pick(language, QStringLiteral("Check season files, or a whole folder?"),
+                           QStringLiteral("Проверить файлы сезонов или целую папку?")),
                       QMessageBox::Cancel, parent);
   QPushButton* files = chooser.addButton(
-      language == Language::kRussian ? QStringLiteral("Файлы…") : QStringLiteral("Files…"),
-      QMessageBox::AcceptRole);
+      Pick(language, QStringLiteral("Files…"), QStringLiteral("Файлы…")), QMessageBox::AcceptRole);
   QPushButton* folder = chooser.addButton(
-      language == Language::kRussian ? QStringLiteral("Папка…") : QStringLiteral("Folder…"),
-      QMessageBox::AcceptRole);
+      Pick(language, QStringLiteral("Folder…"), QStringLiteral("Папка…")), QMessageBox::AcceptRole);
   chooser.exec();
   if (chooser.clickedButton() == files) {
     return QFileDialog::getOpenFileNames(parent, QString(), start,

@@ -9,15 +9,12 @@
 #include <set>
 
 #include "app/dialogs/figure_text.h"
+#include "app/texts/pick.h"
 #include "backtest/report_text.h"
 #include "backtest/report_words.h"
 
 namespace kavero::app {
 namespace {
-
-QString Pick(Language language, const char* english, const char* in_russian) {
-  return QString::fromUtf8(language == Language::kRussian ? in_russian : english);
-}
 
 const ReportWords& WordsOf(Language language) {
   return language == Language::kRussian ? RussianReportWords() : EnglishReportWords();

@@ -28,10 +28,12 @@ QWidget* ShowRunReport(QWidget* owner, const PageReport& report, Language langua
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
-    for (int i = 0; i < static_cast<int>(report.size()); ++i) {
-      table->setItem(i, 0, new QTableWidgetItem(Shown(report[i].address)));
-      table->setItem(i, 1, new QTableWidgetItem(ReasonText(report[i], language)));
-      table->setItem(i, 2, new QTableWidgetItem(Shown(report[i].match)));
+    int i = 0;
+    for (const PageProblem& problem : report) {
+      table->setItem(i, 0, new QTableWidgetItem(Shown(problem.address)));
+      table->setItem(i, 1, new QTableWidgetItem(ReasonText(problem, language)));
+      table->setItem(i, 2, new QTableWidgetItem(Shown(problem.match)));
+      ++i;
     }
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);

@@ -14,6 +14,11 @@
 namespace kavero::app {
 namespace {
 
+// Qt counts rows and columns in int, the containers behind them in size_t.
+std::size_t AsIndex(int qt_index) {
+  return static_cast<std::size_t>(qt_index);
+}
+
 constexpr int kFlagColumn = 0;
 constexpr int kTotalColumn = 5;
 constexpr int kUnderColumn = 6;
@@ -50,7 +55,7 @@ MatchTableModel::MatchTableModel(const MatchTable& rows,
       bold_total_(bold_total) {}
 
 void MatchTableModel::SetHeader(int column, const QString& text) {
-  headers_.at(column) = text;
+  headers_.at(AsIndex(column)) = text;
   emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
@@ -60,7 +65,7 @@ void MatchTableModel::SetHintLanguage(Language language) {
 }
 
 void MatchTableModel::SetHeaderHint(int column, const QString& text) {
-  header_hints_.at(column) = text;
+  header_hints_.at(AsIndex(column)) = text;
   emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
@@ -104,7 +109,7 @@ void MatchTableModel::RowsChanged(const RowsChange& change) {
       const QModelIndexList before = persistentIndexList();
       QModelIndexList after;
       for (const QModelIndex& old_index : before) {
-        after.append(index(new_position[old_index.row()], old_index.column()));
+        after.append(index(new_position[AsIndex(old_index.row())], old_index.column()));
       }
       changePersistentIndexList(before, after);
       emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -162,7 +167,7 @@ void MatchTableModel::SetProblemText(std::function<QString(const PageProblem&)> 
 
 QVariant MatchTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  const MatchRow& row = rows_[index.row()];
+  const MatchRow& row = rows_[AsIndex(index.row())];
   const int column = index.column();
   switch (role) {
     case Qt::DisplayRole:
@@ -170,7 +175,7 @@ QVariant MatchTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole:
       if (column != kFlagColumn || flag_pictures_.empty()) return {};
       return row.flag >= 0 && row.flag < static_cast<int>(flag_pictures_.size())
-                 ? flag_pictures_[row.flag]
+                 ? flag_pictures_[AsIndex(row.flag)]
                  : flag_pictures_.front();
     case Qt::ToolTipRole: {
       const QString hint = Hint(row, column);
@@ -215,16 +220,16 @@ QVariant MatchTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant MatchTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) return {};
-  if (role == Qt::DisplayRole) return headers_[section];
+  if (role == Qt::DisplayRole) return headers_[AsIndex(section)];
   if (role == Qt::ToolTipRole) {
     if (section == kUnderColumn || section == kOverColumn) {
-      return header_hints_[section] + QLatin1Char('\n') + EdgeMarkHint(hint_language_);
+      return header_hints_[AsIndex(section)] + QLatin1Char('\n') + EdgeMarkHint(hint_language_);
     }
     if (section == kStep1Column || section == kStep2Column) {
-      return header_hints_[section] + QLatin1Char('\n') +
+      return header_hints_[AsIndex(section)] + QLatin1Char('\n') +
              StepMarkRecordHint(section == kStep1Column ? 1 : 2, hint_language_);
     }
-    return header_hints_[section];
+    return header_hints_[AsIndex(section)];
   }
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
   return {};

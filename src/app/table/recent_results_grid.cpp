@@ -8,7 +8,7 @@
 
 namespace kavero::app {
 
-void FitHistoryGrid(QTableWidget* grid) {
+void FitRecentResultsGrid(QTableWidget* grid) {
   const int frames = 2 * grid->frameWidth();
   const int rows_height = grid->rowCount() * grid->verticalHeader()->defaultSectionSize();
   const int room_height = grid->height() - frames - grid->horizontalHeader()->height();
@@ -18,7 +18,7 @@ void FitHistoryGrid(QTableWidget* grid) {
                              : 0;
   const int room = grid->width() - frames - scroll_bar;
   grid->setColumnWidth(
-      1, std::min(kHistoryMatchWidth, room - grid->columnWidth(0) - grid->columnWidth(2)));
+      1, std::min(kRecentResultsMatchWidth, room - grid->columnWidth(0) - grid->columnWidth(2)));
 
   // The item views leave this much room beside a cell's text on either side.
   const int margins =

@@ -21,7 +21,7 @@ const std::array<QString, 11> kEnglishMatchHints = {
     QStringLiteral("Step2: weighted average of goals scored and conceded in the last four "
                    "matches of each team; green at 2.7 or more, red at 2 or less"),
 };
-const std::array<QString, 3> kEnglishHistoryHints = {
+const std::array<QString, 3> kEnglishRecentHints = {
     QStringLiteral("Date: the day of the past match"),
     QStringLiteral("Home - Away: the two teams, the home team first"),
     QStringLiteral("Score: the final score, the half-time score in brackets"),
@@ -57,8 +57,8 @@ Captions English(const QString& step1, const QString& step2, const QString& save
                         QStringLiteral("Home"), QStringLiteral("Away"), QStringLiteral("Total"),
                         QStringLiteral("Under"), QStringLiteral("Over"), QString(),
                         QStringLiteral("Step1"), QStringLiteral("Step2")},
-      .history_headers = {QStringLiteral("Date"), QStringLiteral("Home - Away"),
-                          QStringLiteral("Score")},
+      .recent_headers = {QStringLiteral("Date"), QStringLiteral("Home - Away"),
+                         QStringLiteral("Score")},
       .date_label = QStringLiteral("Date:"),
       .step1_label = step1,
       .step2_label = step2,
@@ -78,7 +78,7 @@ Captions English(const QString& step1, const QString& step2, const QString& save
           "them is not its value. Click the match to read them."),
       .language = Language::kEnglish,
       .match_hints = kEnglishMatchHints,
-      .history_hints = kEnglishHistoryHints,
+      .recent_hints = kEnglishRecentHints,
       .tur_hints = kEnglishTurHints,
       .totals_hints = kEnglishTotalsHints,
   };
@@ -106,7 +106,7 @@ const Captions& RussianCaptions() {
                         QStringLiteral("Хозяева"), QStringLiteral("Гости"), QStringLiteral("Тотал"),
                         QStringLiteral("Мен."), QStringLiteral("Бол."), QString(),
                         QStringLiteral("Шаг1"), QStringLiteral("Шаг2")},
-      .history_headers = {QStringLiteral("Дата"), QStringLiteral("Матч"), QStringLiteral("Счет")},
+      .recent_headers = {QStringLiteral("Дата"), QStringLiteral("Матч"), QStringLiteral("Счет")},
       .date_label = QStringLiteral("Дата:"),
       .step1_label = QStringLiteral("Шаг 1:"),
       .step2_label = QStringLiteral("Шаг 2:"),
@@ -144,7 +144,7 @@ const Captions& RussianCaptions() {
                              "четырёх матчах каждой команды; зелёный от 2,7 и выше, красный от "
                              "2 и ниже"),
           },
-      .history_hints =
+      .recent_hints =
           {
               QStringLiteral("Дата: день прошедшего матча"),
               QStringLiteral("Матч: две команды, первой хозяева"),

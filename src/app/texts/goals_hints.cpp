@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/texts/mark_record_hints.h"
+#include "app/texts/pick.h"
 #include "results/general_format.h"
 
 namespace kavero::app {
@@ -29,12 +30,12 @@ QString SignedPercent(double share, char decimal_separator) {
 }
 
 QString GoalsModelLine(const GoalsModel& model, Language language, char decimal_separator) {
-  const bool russian = language == Language::kRussian;
   const QString line = QString::fromStdString(FormatGeneral(model.line, decimal_separator));
-  return (russian ? QStringLiteral("Ожидаемые голы %1 · Больше %2: %3 (рынок %4, маржа %5) · "
-                                   "перевес: больше %6, меньше %7")
-                  : QStringLiteral("Expected goals %1 · Over %2: %3 (market %4, margin %5) · "
-                                   "edge over %6, under %7"))
+  return Pick(language,
+              QStringLiteral("Expected goals %1 · Over %2: %3 (market %4, margin %5) · "
+                             "edge over %6, under %7"),
+              QStringLiteral("Ожидаемые голы %1 · Больше %2: %3 (рынок %4, маржа %5) · "
+                             "перевес: больше %6, меньше %7"))
       .arg(Number(model.total_goals, 2, decimal_separator), line,
            Percent(model.over.win, 0, decimal_separator),
            Percent(model.over.fair, 0, decimal_separator),
@@ -54,15 +55,12 @@ QColor EdgeMarkBackground() {
 }
 
 QString EdgeMarkHint(Language language) {
-  return language == Language::kRussian
-             ? QStringLiteral(
-                   "Жирным на голубом: по модели голов ставка на эту сторону "
-                   "приносит в среднем на 5 % и более сверх ставки\n") +
-                   ValueMarkRecordHint(language)
-             : QStringLiteral(
-                   "Bold on pale blue: by the goals model a bet on this side "
-                   "returns on average 5 % or more above the stake\n") +
-                   ValueMarkRecordHint(language);
+  return Pick(language,
+              QStringLiteral("Bold on pale blue: by the goals model a bet on this side "
+                             "returns on average 5 % or more above the stake\n"),
+              QStringLiteral("Жирным на голубом: по модели голов ставка на эту сторону "
+                             "приносит в среднем на 5 % и более сверх ставки\n")) +
+         ValueMarkRecordHint(language);
 }
 
 }  // namespace kavero::app

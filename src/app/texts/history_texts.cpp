@@ -2,16 +2,10 @@
 
 #include <QStringList>
 
+#include "app/texts/pick.h"
 #include "base/scores.h"
 
 namespace kavero::app {
-namespace {
-
-QString Pick(Language language, const QString& english, const QString& in_russian) {
-  return language == Language::kRussian ? in_russian : english;
-}
-
-}  // namespace
 
 history::RunClock RunClockOf(const QDateTime& now) {
   const QDate day = now.date();

@@ -3,14 +3,11 @@
 #include <QUrl>
 
 #include "analysis/report_words.h"
+#include "app/texts/pick.h"
 #include "app/texts/widget_text.h"
 
 namespace kavero::app {
 namespace {
-
-QString Pick(Language language, const QString& english, const QString& russian_text) {
-  return language == Language::kRussian ? russian_text : english;
-}
 
 QString MatchName(std::string_view home, std::string_view away) {
   return Shown(home) + QStringLiteral(" – ") + Shown(away);

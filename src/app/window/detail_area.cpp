@@ -37,8 +37,8 @@ QTableWidget* MakeDetailGrid(QWidget* parent, const char* name, QRect place,
 
 template <std::size_t kColumns>
 void SetHeaderHints(QTableWidget* grid, const std::array<QString, kColumns>& hints) {
-  for (int column = 0; column < static_cast<int>(kColumns); ++column) {
-    grid->horizontalHeaderItem(column)->setToolTip(hints[column]);
+  for (std::size_t column = 0; column < kColumns; ++column) {
+    grid->horizontalHeaderItem(static_cast<int>(column))->setToolTip(hints[column]);
   }
 }
 
@@ -48,14 +48,16 @@ QTableWidgetItem* TextItem(std::string_view text, Qt::Alignment alignment = Qt::
   return item;
 }
 
-void FillHistory(QTableWidget* grid, const HistoryTable& rows) {
+void FillRecentResults(QTableWidget* grid, const RecentResults& rows) {
   grid->setRowCount(static_cast<int>(rows.size()));
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-    grid->setItem(i, 0, TextItem(rows[i].date));
-    grid->setItem(i, 1, TextItem(rows[i].match, Qt::AlignLeft));
-    grid->setItem(i, 2, TextItem(rows[i].score));
+  int i = 0;
+  for (const RecentResult& row : rows) {
+    grid->setItem(i, 0, TextItem(row.date));
+    grid->setItem(i, 1, TextItem(row.match, Qt::AlignLeft));
+    grid->setItem(i, 2, TextItem(row.score));
+    ++i;
   }
-  FitHistoryGrid(grid);
+  FitRecentResultsGrid(grid);
 }
 
 // Cells of `row` from `first_column` on that a failed page left unread.
@@ -115,11 +117,11 @@ DetailArea::DetailArea(QWidget* panel, char decimal_separator)
 void DetailArea::BuildGrids() {
   const QStringList history = {QString(), QString(), QString()};  // captions set by language
   SG1 = MakeDetailGrid(this, "SG1", QRect(600, 40, 305, 106), history,
-                       {kHistoryDateWidth, kHistoryMatchWidth, 55});
+                       {kRecentResultsDateWidth, kRecentResultsMatchWidth, 55});
   SG2 = MakeDetailGrid(this, "SG2", QRect(600, 161, 305, 106), history,
-                       {kHistoryDateWidth, kHistoryMatchWidth, 55});
+                       {kRecentResultsDateWidth, kRecentResultsMatchWidth, 55});
   SG3 = MakeDetailGrid(this, "SG3", QRect(600, 272, 307, 192), history,
-                       {kHistoryDateWidth, kHistoryMatchWidth, 57});
+                       {kRecentResultsDateWidth, kRecentResultsMatchWidth, 57});
 
   const QFont small_header = ArialOfHeight(12);
   TUR = MakeDetailGrid(
@@ -142,8 +144,8 @@ void DetailArea::BuildGrids() {
 void DetailArea::ApplyCaptions(const Captions& captions) {
   for (QTableWidget* grid : {SG1, SG2, SG3}) {
     grid->setHorizontalHeaderLabels(
-        {captions.history_headers.begin(), captions.history_headers.end()});
-    SetHeaderHints(grid, captions.history_hints);
+        {captions.recent_headers.begin(), captions.recent_headers.end()});
+    SetHeaderHints(grid, captions.recent_hints);
   }
   SetHeaderHints(TUR, captions.tur_hints);
   SetHeaderHints(TOT_COM, captions.totals_hints);
@@ -160,36 +162,40 @@ void DetailArea::ShowMatchStats(const MatchStats& stats) {
   for (QTableWidget* grid : {SG1, SG2, SG3, TUR, TOT_COM}) {
     ForgetHeaderSort(grid->horizontalHeader());
   }
-  FillHistory(SG1, stats.home_recent);
-  FillHistory(SG2, stats.away_recent);
-  FillHistory(SG3, stats.meetings);
+  FillRecentResults(SG1, stats.home_recent);
+  FillRecentResults(SG2, stats.away_recent);
+  FillRecentResults(SG3, stats.meetings);
 
   TUR->setRowCount(static_cast<int>(stats.league_rows.size()));
   QFont bold = TUR->font();
   bold.setBold(true);
-  for (int i = 0; i < static_cast<int>(stats.league_rows.size()); ++i) {
-    for (int column = 0; column < static_cast<int>(stats.league_rows[i].cells.size()); ++column) {
-      QTableWidgetItem* item = TextItem(stats.league_rows[i].cells[column]);
+  int league_row = 0;
+  for (const LeagueRow& row : stats.league_rows) {
+    int column = 0;
+    for (const std::string& cell : row.cells) {
+      QTableWidgetItem* item = TextItem(cell);
       if (column == 0) item->setFont(bold);
-      TUR->setItem(i, column, item);
+      TUR->setItem(league_row, column++, item);
     }
+    ++league_row;
   }
 
   TOT_COM->setRowCount(static_cast<int>(stats.totals.size()));
-  for (int i = 0; i < static_cast<int>(stats.totals.size()); ++i) {
-    const TotalsRow& row = stats.totals[i];
-    TOT_COM->setItem(i, 0, TextItem(row.team, Qt::AlignLeft));
-    for (int k = 0; k < static_cast<int>(row.numbers.size()); ++k) {
+  int totals_row = 0;
+  for (const TotalsRow& row : stats.totals) {
+    TOT_COM->setItem(totals_row, 0, TextItem(row.team, Qt::AlignLeft));
+    for (std::size_t k = 0; k < row.numbers.size(); ++k) {
       auto* item = new QTableWidgetItem;
       item->setData(Qt::DisplayRole, row.numbers[k]);  // sorts as a number
       item->setTextAlignment(Qt::AlignCenter);
-      const int green_index = k - 4;  // the three percentage columns
-      if (green_index >= 0 && row.green[green_index]) {
+      // The last three columns are the percentages, which green may mark.
+      if (k >= 4 && row.green[k - 4]) {
         item->setBackground(QColor(0, 128, 0));
         item->setForeground(Qt::white);
       }
-      TOT_COM->setItem(i, k + 1, item);
+      TOT_COM->setItem(totals_row, static_cast<int>(k) + 1, item);
     }
+    ++totals_row;
   }
 
   for (int side = 0; side < 2; ++side) {

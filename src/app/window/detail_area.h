@@ -1,6 +1,6 @@
 #pragma once
 // The details of one match on the results panel: the two step indicators, the
-// three history tables, the league excerpt, the totals table and the goals
+// three recent-results tables, the league excerpt, the totals table and the goals
 // line. It spans the whole panel and paints nothing of its own, so that its
 // controls keep the panel's coordinates; it lies under the panel's other
 // controls and takes none of their clicks.

@@ -63,8 +63,9 @@ void MainWindow::BuildStartControls() {
   R = Make<QPushButton>(canvas_, "R");
   R->setGeometry(224, 120, 81, 33);
   R->setText(QStringLiteral("Русский"));
-  E->setIcon(flag_pictures_.at(FlagIndex("Великобритан"_w1251, FlagStems())));
-  R->setIcon(flag_pictures_.at(FlagIndex("Росси"_w1251, FlagStems())));
+  E->setIcon(
+      flag_pictures_.at(static_cast<std::size_t>(FlagIndex("Великобритан"_w1251, FlagStems()))));
+  R->setIcon(flag_pictures_.at(static_cast<std::size_t>(FlagIndex("Росси"_w1251, FlagStems()))));
 
   spSkinXFormButton2 = Make<QPushButton>(canvas_, "spSkinXFormButton2");
   spSkinXFormButton2->setGeometry(696, 120, 79, 33);
@@ -144,14 +145,14 @@ void MainWindow::BuildResultsPanel() {
 
 void MainWindow::BuildMatchGrids() {
   const char separator = config_.regional.decimal_separator;
-  const auto model = [this, separator](Grid grid, bool bold_total) {
+  const auto make_model = [this, separator](Grid grid, bool bold_total) {
     return new MatchTableModel(
         core_.Rows(grid),
         [this, grid](const std::vector<std::size_t>& order) { core_.Reorder(grid, order); },
         flag_pictures_, separator, bold_total, this);
   };
-  next_grid1_model_ = model(Grid::kAll, true);
-  next_grid2_model_ = model(Grid::kDay, false);
+  next_grid1_model_ = make_model(Grid::kAll, true);
+  next_grid2_model_ = make_model(Grid::kDay, false);
   next_grid1_model_->SetHeader(MatchTableModel::kUrlColumn, QStringLiteral("URL"));
 
   const auto make = [this](const char* name, QRect place, MatchTableModel* model) {
@@ -217,12 +218,14 @@ void MainWindow::ApplyCaptions(const Captions& captions) {
   spSkinXFormButton2->setText(captions.help);
   for (int column = 1; column < MatchTableModel::kColumnCount; ++column) {
     if (column == MatchTableModel::kUrlColumn) continue;
-    next_grid1_model_->SetHeader(column, captions.match_headers[column]);
-    next_grid2_model_->SetHeader(column, captions.match_headers[column]);
+    const QString& header = captions.match_headers[static_cast<std::size_t>(column)];
+    next_grid1_model_->SetHeader(column, header);
+    next_grid2_model_->SetHeader(column, header);
   }
   for (int column = 0; column < MatchTableModel::kColumnCount; ++column) {
-    next_grid1_model_->SetHeaderHint(column, captions.match_hints[column]);
-    next_grid2_model_->SetHeaderHint(column, captions.match_hints[column]);
+    const QString& hint = captions.match_hints[static_cast<std::size_t>(column)];
+    next_grid1_model_->SetHeaderHint(column, hint);
+    next_grid2_model_->SetHeaderHint(column, hint);
   }
   detail_area_->ApplyCaptions(captions);
   spSkinStdLabel1->setText(captions.date_label);

@@ -146,8 +146,8 @@ QPixmap DrawTotalsPicture(QSize size) {
   }
   for (std::size_t i = 0; i < goals.size(); ++i) {
     const bool over = goals[i] > 2.5;
-    const QRectF bar(chart.left() + i * slot + slot * 0.18, y_of(goals[i]), slot * 0.64,
-                     chart.bottom() - y_of(goals[i]));
+    const QRectF bar(chart.left() + static_cast<qreal>(i) * slot + slot * 0.18, y_of(goals[i]),
+                     slot * 0.64, chart.bottom() - y_of(goals[i]));
     painter.setPen(Qt::NoPen);
     painter.setBrush(over ? QColor(0, 128, 0) : QColor(214, 69, 65));
     painter.drawRoundedRect(bar.adjusted(0, 0, 0, 2), 2, 2);
