@@ -84,6 +84,10 @@ class Analysis {
   std::vector<history::MarkedBet> MarkedBets(std::optional<int> last_days);
   Date HistoryToday() const { return history_.Today(); }
   const std::optional<history::Status>& HistoryFailure() const { return history_.Failure(); }
+  // Waits until every write posted to the history so far is done (the
+  // settlements a pass posts without waiting), as a program without a
+  // window must before it ends.
+  void FlushHistory() { history_.Flush(); }
 
   // The run: the dictionaries in English and the team list read, the line
   // read, names translated in English, the statistics pass when asked;

@@ -71,6 +71,7 @@ int Run(const RunArguments& arguments) {
   if (line_read && arguments.statistics && arguments.go_total_all) {
     analysis.RecomputeAll(Grid::kAll);
   }
+  analysis.FlushHistory();
   const bool history_kept = !analysis.HistoryFailure();
   std::printf("%s\n", SummaryLine(analysis.RunStatus(), history_kept).c_str());
   if (!line_read) return kLineNotRead;
