@@ -148,8 +148,9 @@ QWidget* ShowMyRecord(QWidget* owner, MarkedBetsQuery marked_bets, Language lang
         period->currentIndex() == 0 ? std::optional<int>(kRecordDefaultDays) : std::nullopt;
     *bets = marked_bets(days);
     const auto summaries = SummariseMarks(*bets);
-    for (int r = 0; r < static_cast<int>(summaries.size()); ++r) {
-      const QStringList cells = MarkRecordCells(summaries[r], language, decimal_separator);
+    int r = 0;
+    for (const MarkRecordSummary& summary : summaries) {
+      const QStringList cells = MarkRecordCells(summary, language, decimal_separator);
       for (int c = 0; c < cells.size(); ++c) table->setItem(r, c, new QTableWidgetItem(cells[c]));
       ++r;
     }

@@ -181,10 +181,14 @@ void ShowFigureTable(QTableWidget* grid, const FigureTable& table) {
   grid->setColumnCount(static_cast<int>(table.header.size()));
   grid->setHorizontalHeaderLabels(table.header);
   grid->setRowCount(static_cast<int>(table.rows.size()));
-  for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
-    for (int c = 0; c < static_cast<int>(table.rows[r].size()); ++c) {
-      grid->setItem(r, c, new FigureItem(table.rows[r][c], c > 0));
+  int r = 0;
+  for (const auto& row : table.rows) {
+    int c = 0;
+    for (const FigureCell& cell : row) {
+      grid->setItem(r, c, new FigureItem(cell, c > 0));
+      ++c;
     }
+    ++r;
   }
   grid->resizeColumnsToContents();
   // Unsorted until a header is clicked.
