@@ -193,8 +193,8 @@ QChart* ReturnsChart(const BacktestReport& report, const PlotWords& words, QSize
 void Paint(const BacktestReport& report, QPainter& painter, QSize size, Language language) {
   const PlotWords& words = WordsOf(language);
   const bool side_by_side = size.width() > size.height();
-  const QSizeF chart_size = side_by_side ? QSizeF(size.width() / 2, size.height())
-                                         : QSizeF(size.width(), size.height() / 2);
+  const QSizeF chart_size = side_by_side ? QSizeF(size.width() / 2.0, size.height())
+                                         : QSizeF(size.width(), size.height() / 2.0);
   const QPointF step =
       side_by_side ? QPointF(chart_size.width(), 0) : QPointF(0, chart_size.height());
   painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);

@@ -40,7 +40,7 @@ std::string KeepPreviousSave(const std::string& path, std::string_view contents,
   if (previous.empty() || previous == contents) return {};
   std::error_code error;
   fs::create_directories(folder, error);
-  const std::string kept =
+  std::string kept =
       (fs::path(folder) / (std::string(kPrefix) + now + std::string(kSuffix))).string();
   ReplaceFile(kept, previous);
   DropOldest(folder);

@@ -23,7 +23,7 @@ TEST(MarkRecord, WilsonIntervalOfHandComputedShares) {
 std::vector<Bet> Bets(int won, int lost, double price) {
   std::vector<Bet> bets(static_cast<std::size_t>(won),
                         {BetSide::kOver, BetOutcome::kWon, price, 0.5});
-  bets.resize(static_cast<std::size_t>(won + lost),
+  bets.resize(static_cast<std::size_t>(won) + static_cast<std::size_t>(lost),
               {BetSide::kOver, BetOutcome::kLost, price, 0.5});
   return bets;
 }

@@ -41,7 +41,8 @@ class BacktestRunTest : public testing::Test {
     return path.string();
   }
 
-  static BacktestRun Run(const std::vector<std::string>& paths, BacktestSettings settings = {}) {
+  static BacktestRun Run(const std::vector<std::string>& paths,
+                         const BacktestSettings& settings = {}) {
     return RunBacktest(paths, settings);
   }
 

@@ -218,7 +218,7 @@ TEST_F(SaveResultsTest, PublishedFormCarriesDateAndEncodedText) {
 }
 
 TEST_F(SaveResultsTest, WithoutAFilePathPublishesAndWritesNoFile) {
-  SaveResults({Row("A", 1, 2)}, Context(Language::kRussian, ""));
+  SaveResults({HomeRow("A", 1, 2)}, Context(Language::kRussian, ""));
   EXPECT_EQ(posts_.size(), 1u);
   EXPECT_TRUE(fs::is_empty(folder_));
 }
