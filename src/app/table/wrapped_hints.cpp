@@ -13,11 +13,14 @@ constexpr int kHintCharacters = 80;
 
 class HintWrapper : public QObject {
  public:
-  explicit HintWrapper(QHeaderView* header) : QObject(header), header_(header) {}
+  explicit HintWrapper(QHeaderView* header)
+      : QObject(header), header_(header), viewport_(header->viewport()) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != header_->viewport() || event->type() != QEvent::ToolTip) return false;
+    // The viewport is compared as it was at installation: while the header is
+    // being destroyed it is no longer a scroll area to ask.
+    if (watched != viewport_ || event->type() != QEvent::ToolTip) return false;
     const auto* help = static_cast<QHelpEvent*>(event);
     const int section = header_->logicalIndexAt(help->pos());
     const QString hint = section < 0 || header_->model() == nullptr
@@ -35,6 +38,7 @@ class HintWrapper : public QObject {
 
  private:
   QHeaderView* header_;
+  const QObject* viewport_;
 };
 
 }  // namespace
