@@ -19,7 +19,7 @@ TEST(HostileServers, EveryExchangeEndsInTimeWithBoundedMemory) {
         Measure("client: " + m.name, [&] { result = client.Get(server.base() + "page"); });
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.empty());
-    EXPECT_TRUE(result.body == m.body_kept) << result.body.size() << " bytes";
+    EXPECT_TRUE(result.body == *m.body_kept) << result.body.size() << " bytes";
     ExpectEndedInTime(m, measured.seconds);
     EXPECT_LT(measured.peak_growth_mib, kPeakBoundMib);
     EXPECT_EQ(server.connections(), 1);  // no retry, no redirect followed

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "measure.h"
@@ -122,8 +123,9 @@ struct Misbehaviour {
   // Zero for a body that never ends: the body cap ends it, as fast as the
   // machine reads.
   std::chrono::milliseconds within;
-  // What the client keeps of the answer.
-  std::string body_kept;
+  // What the client keeps of the answer; shared, since it can be the whole
+  // body cap and test parameters are copied at every test's registration.
+  std::shared_ptr<const std::string> body_kept;
   // For a body that never ends: what the server managed to send.
   std::shared_ptr<std::atomic<std::size_t>> most_sent = nullptr;
 };
@@ -151,15 +153,18 @@ inline std::vector<Misbehaviour> Misbehaviours() {
   using namespace std::chrono_literals;
   const std::size_t cap = ShortLimits().max_body;
   const auto most_sent = std::make_shared<std::atomic<std::size_t>>(0);
+  const auto kept = [](std::string body) {
+    return std::make_shared<const std::string>(std::move(body));
+  };
   return {
-      {"accepts and never answers", Silent(), 3s, ""},
+      {"accepts and never answers", Silent(), 3s, kept("")},
       // Each gap is shorter than the stall time-out, the rate below its 1 byte/s.
-      {"one byte every 1.5 s", Trickle(1500ms), 3s, ""},
+      {"one byte every 1.5 s", Trickle(1500ms), 3s, kept("")},
       // Stopped by the body cap, not by a clock.
-      {"body that never ends", EndlessBody(most_sent), 0s, std::string(cap, 'a'), most_sent},
-      {"302 to itself", RedirectLoop(), 1s, ""},
-      {"Content-Length over the body, then closed", ShortBody(false), 1s, "only this"},
-      {"Content-Length over the body, held open", ShortBody(true), 3s, "only this"},
+      {"body that never ends", EndlessBody(most_sent), 0s, kept(std::string(cap, 'a')), most_sent},
+      {"302 to itself", RedirectLoop(), 1s, kept("")},
+      {"Content-Length over the body, then closed", ShortBody(false), 1s, kept("only this")},
+      {"Content-Length over the body, held open", ShortBody(true), 3s, kept("only this")},
   };
 }
 
