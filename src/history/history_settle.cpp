@@ -60,7 +60,7 @@ SettleCount HistoryStore::Settle(const RecentResults& played, std::string_view s
   std::vector<Score> fresh;
   Statement known(db_.handle(),
                   "SELECT 1 FROM results WHERE match = ?1 AND home_goals = ?2 AND away_goals = ?3");
-  for (const HistoryRow& seen : played) {
+  for (const RecentResult& seen : played) {
     const auto date = ParseDayMonthYear(Trim(seen.date));
     const auto [home, away] = Sides(seen.match);
     const auto score = FinalScore(seen.score);

@@ -149,9 +149,9 @@ QWidget* ShowMyRecord(QWidget* owner, MarkedBetsQuery marked_bets, Language lang
     *bets = marked_bets(days);
     const auto summaries = SummariseMarks(*bets);
     for (int r = 0; r < static_cast<int>(summaries.size()); ++r) {
-      const QStringList cells = MarkRecordCells(summaries[r], language, decimal_separator);
+      const QStringList cells =
+          MarkRecordCells(summaries[static_cast<std::size_t>(r)], language, decimal_separator);
       for (int c = 0; c < cells.size(); ++c) table->setItem(r, c, new QTableWidgetItem(cells[c]));
-      ++r;
     }
     table->resizeColumnsToContents();
   };

@@ -181,9 +181,10 @@ void ShowFigureTable(QTableWidget* grid, const FigureTable& table) {
   grid->setColumnCount(static_cast<int>(table.header.size()));
   grid->setHorizontalHeaderLabels(table.header);
   grid->setRowCount(static_cast<int>(table.rows.size()));
-  for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
-    for (int c = 0; c < static_cast<int>(table.rows[r].size()); ++c) {
-      grid->setItem(r, c, new FigureItem(table.rows[r][c], c > 0));
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
+      grid->setItem(static_cast<int>(r), static_cast<int>(c),
+                    new FigureItem(table.rows[r][c], c > 0));
     }
   }
   grid->resizeColumnsToContents();
