@@ -54,8 +54,13 @@ class MyBetsTest : public WindowTest {
   std::unique_ptr<demo::DemoSite> site_;
 };
 
-TEST_F(MyBetsTest, DISABLED_ABetIsRecordedShownEditedExportedAndDeleted) {
+TEST_F(MyBetsTest, ABetIsRecordedShownEditedExportedAndDeleted) {
   MainWindow& window = RunAndSelect(folder_.string());
+  // The dialog takes the window's file chooser when it opens.
+  const auto csv_path = folder_ / "bets.csv";
+  window.choose_csv_path = [&csv_path](const QString&) {
+    return QString::fromStdString(csv_path.string());
+  };
   const MatchRow row = window.Core().Rows(Grid::kAll).at(0);
   Control<QAction>("RecordBet1")->trigger();
   // The price offered is the row's under odds.
@@ -99,10 +104,6 @@ TEST_F(MyBetsTest, DISABLED_ABetIsRecordedShownEditedExportedAndDeleted) {
   ASSERT_EQ(table->rowCount(), 1);
   EXPECT_EQ(table->item(0, 4)->text(), QStringLiteral("3,50"));
 
-  const auto csv_path = folder_ / "bets.csv";
-  window.choose_csv_path = [&csv_path](const QString&) {
-    return QString::fromStdString(csv_path.string());
-  };
   Control<QPushButton>("MyBetsExport")->click();
   const std::string csv = ReadFile(csv_path);
   EXPECT_NE(csv.find("recorded_at;date;kickoff"), std::string::npos) << csv;
