@@ -36,6 +36,7 @@ namespace kavero {
 
 struct PastSeasonsCheck;  // analysis/past_seasons.h
 struct BacktestSettings;  // backtest/backtest_report.h
+struct BacktestProgress;  // backtest/backtest_run.h
 
 class Analysis {
  public:
@@ -128,9 +129,11 @@ class Analysis {
 
   // "Check on past seasons…": the season files and folders at `paths`
   // replayed with `settings`, the report worded in `language`. It reads
-  // nothing of the analysis, so it may run on a thread of its own.
+  // nothing of the analysis, so it may run on a thread of its own, telling
+  // `progress` of each file read and stopping once it cancels.
   static PastSeasonsCheck CheckPastSeasons(const std::vector<std::string>& paths,
-                                           const BacktestSettings& settings, Language language);
+                                           const BacktestSettings& settings, Language language,
+                                           const BacktestProgress& progress);
 
   // The last run's summary, as the status line shows it.
   Status RunStatus() const;

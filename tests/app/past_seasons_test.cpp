@@ -42,7 +42,8 @@ class PastSeasonsTest : public WindowTest {
   }
   static QString CoreReport(Language language) {
     return QString::fromStdString(
-        Analysis::CheckPastSeasons({KAVERO_BACKTEST_FIXTURES}, BacktestSettings{}, language).text);
+        Analysis::CheckPastSeasons({KAVERO_BACKTEST_FIXTURES}, BacktestSettings{}, language, {})
+            .text);
   }
   QString HeaderHint(const char* grid, int column) {
     return Control<QTableView>(grid)
