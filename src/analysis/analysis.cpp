@@ -55,6 +55,23 @@ std::vector<history::MarkedBet> Analysis::MarkedBets(std::optional<int> last_day
   return history_.Store().MarkedBets(last_days, history_.Today());
 }
 
+history::BetSaved Analysis::RecordBet(Grid grid, std::size_t row, const history::BetTerms& terms) {
+  return history_.RecordBet(Rows(grid).at(row), config_.short_date_format, terms);
+}
+
+history::Status Analysis::EditBet(std::int64_t id, const history::BetTerms& terms) {
+  return history_.Write(
+      [id, terms](history::HistoryStore& store) { return store.EditBet(id, terms); });
+}
+
+history::Status Analysis::DeleteBet(std::int64_t id) {
+  return history_.Write([id](history::HistoryStore& store) { return store.DeleteBet(id); });
+}
+
+std::vector<history::UserBet> Analysis::Bets(std::optional<int> last_days) {
+  return history_.Store().Bets(last_days, history_.Today());
+}
+
 void Analysis::TakeRows(Grid grid, MatchTable rows) {
   MatchTable& table = Table(grid);
   RowsChange change;

@@ -25,6 +25,7 @@
 #include "base/run_hooks.h"
 #include "history/line_movement.h"
 #include "history/marked_bet.h"
+#include "history/user_bet.h"
 #include "stats/match_stats.h"
 #include "stats/stats_pass.h"
 #include "web/http_client.h"
@@ -35,6 +36,7 @@ namespace kavero {
 
 struct PastSeasonsCheck;  // analysis/past_seasons.h
 struct BacktestSettings;  // backtest/backtest_report.h
+struct BacktestProgress;  // backtest/backtest_run.h
 
 class Analysis {
  public:
@@ -83,6 +85,13 @@ class Analysis {
   const history::LineMovement* MovementOf(const MatchRow& row) const;
   std::vector<history::MarkedBet> MarkedBets(std::optional<int> last_days);
   Date HistoryToday() const { return history_.Today(); }
+  // The user's own bets (history/user_bet.h): one on a table's row, kept
+  // with the time; a bet's terms changed, or the bet deleted; the bets on
+  // matches of the last `last_days` days (nothing: all), by kick-off.
+  history::BetSaved RecordBet(Grid grid, std::size_t row, const history::BetTerms& terms);
+  history::Status EditBet(std::int64_t id, const history::BetTerms& terms);
+  history::Status DeleteBet(std::int64_t id);
+  std::vector<history::UserBet> Bets(std::optional<int> last_days);
   const std::optional<history::Status>& HistoryFailure() const { return history_.Failure(); }
   // Waits until every write posted to the history so far is done (the
   // settlements a pass posts without waiting), as a program without a
@@ -120,9 +129,11 @@ class Analysis {
 
   // "Check on past seasons…": the season files and folders at `paths`
   // replayed with `settings`, the report worded in `language`. It reads
-  // nothing of the analysis, so it may run on a thread of its own.
+  // nothing of the analysis, so it may run on a thread of its own, telling
+  // `progress` of each file read and stopping once it cancels.
   static PastSeasonsCheck CheckPastSeasons(const std::vector<std::string>& paths,
-                                           const BacktestSettings& settings, Language language);
+                                           const BacktestSettings& settings, Language language,
+                                           const BacktestProgress& progress);
 
   // The last run's summary, as the status line shows it.
   Status RunStatus() const;

@@ -7,11 +7,13 @@
 namespace kavero {
 
 PastSeasonsCheck Analysis::CheckPastSeasons(const std::vector<std::string>& paths,
-                                            const BacktestSettings& settings, Language language) {
-  BacktestReport report = RunBacktest(paths, settings).report;
+                                            const BacktestSettings& settings, Language language,
+                                            const BacktestProgress& progress) {
+  BacktestRun run = RunBacktest(paths, settings, progress);
+  if (run.cancelled) return {{}, {}, true};
   std::string text = FormatReport(
-      report, language == Language::kRussian ? RussianReportWords() : EnglishReportWords());
-  return {std::move(report), std::move(text)};
+      run.report, language == Language::kRussian ? RussianReportWords() : EnglishReportWords());
+  return {std::move(run.report), std::move(text), false};
 }
 
 }  // namespace kavero

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "backtest/backtest_report.h"
+#include "backtest/backtest_run.h"
 
 namespace kavero {
 
 struct PastSeasonsCheck {
   BacktestReport report;
-  std::string text;  // the report in the interface language, UTF-8
+  std::string text;        // the report in the interface language, UTF-8
+  bool cancelled = false;  // stopped before the end: no report, no text
 };
 
 }  // namespace kavero

@@ -56,6 +56,23 @@ history::Status RunHistory::Write(const history::HistoryWriter::Write& write) {
   return writing.get();
 }
 
+history::BetSaved RunHistory::RecordBet(const MatchRow& row, const std::string& date_pattern,
+                                        const history::BetTerms& terms) {
+  MatchRow as_written = row;
+  const auto names = names_of_.find(RowKey(row));
+  if (names != names_of_.end()) {
+    as_written.home = names->second.home;
+    as_written.away = names->second.away;
+  }
+  const std::int64_t now = folder_.empty() ? 0 : clock_().unix_seconds;
+  history::BetSaved saved;
+  saved.status = Write([&](history::HistoryStore& store) {
+    saved = store.RecordBet(as_written, date_pattern, terms, now);
+    return saved.status;
+  });
+  return saved;
+}
+
 void RunHistory::Flush() {
   writer_.Flush();
 }

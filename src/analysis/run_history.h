@@ -37,6 +37,10 @@ class RunHistory {
   // (history/history_store.h): done on the history's thread while the
   // window keeps its turn, its outcome returned; not kept when it fails.
   history::Status Write(const history::HistoryWriter::Write& write);
+  // The user's bet on one of the last run's rows (its match found by the
+  // names the line wrote), kept with the clock's time.
+  history::BetSaved RecordBet(const MatchRow& row, const std::string& date_pattern,
+                              const history::BetTerms& terms);
   // Waits for every write posted so far (a program without a window before
   // it ends, a test before it reads the file).
   void Flush();

@@ -91,9 +91,9 @@ std::string MarkLabel(Mark mark, const ReportWords& words, double threshold,
     case Mark::kStep2Red:
       return Fill(words.step2_red, {number(kStep2RedUpTo)});
     case Mark::kValue:
-      return fair.empty()
-                 ? Fill(words.value_mark, {writer.SignedPercent(threshold)})
-                 : Fill(words.value_fair, {writer.SignedPercent(threshold), std::string(fair)});
+      return fair.empty() ? Fill(words.value_mark, {writer.SignedPercent(threshold)})
+                          : Fill(words.value_fair,
+                                 {writer.SignedPercent(threshold), PriceChoiceName(fair, words)});
     case Mark::kBlind:
       return std::string(words.blind);
   }
@@ -201,9 +201,11 @@ std::string FormatReport(const BacktestReport& report, const ReportWords& words)
     out += ErrorText(report, words) + "\n\n";
     return out + Notes(report, words, writer);
   }
-  out += Fill(words.prices, {report.prices}) + "\n";
-  if (!report.fair.empty()) out += Fill(words.fair, {report.fair}) + "\n";
-  if (!report.close.empty()) out += Fill(words.close, {report.close}) + "\n";
+  out += Fill(words.prices, {PriceChoiceName(report.prices, words)}) + "\n";
+  if (!report.fair.empty()) out += Fill(words.fair, {PriceChoiceName(report.fair, words)}) + "\n";
+  if (!report.close.empty()) {
+    out += Fill(words.close, {PriceChoiceName(report.close, words)}) + "\n";
+  }
   out += Fill(words.read, {writer.Count(report.files), writer.Count(report.matches_read)}) + "\n";
   if (report.repeated > 0) out += Fill(words.repeated, {writer.Count(report.repeated)}) + "\n";
   out += Fill(words.evaluated, {writer.Count(report.evaluated), writer.Count(report.too_early)}) +

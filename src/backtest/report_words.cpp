@@ -74,6 +74,7 @@ const ReportWords& EnglishReportWords() {
       "The market's fair chance",
       "The base rate (%1)",
       "(%1 to %2)",
+      {"average", "closing", "best", "PC, else AvgC"},
   };
   return words;
 }
@@ -152,8 +153,18 @@ const ReportWords& RussianReportWords() {
       "Честный шанс рынка",
       "Базовая частота (%1)",
       "(от %1 до %2)",
+      {"средние до матча", "средние при закрытии", "лучшие до матча", "PC, иначе AvgC"},
   };
   return words;
+}
+
+std::string PriceChoiceName(std::string_view name, const ReportWords& words) {
+  // In the order of ReportWords::price_choices; the English words are the names.
+  const auto& english = EnglishReportWords().price_choices;
+  for (std::size_t i = 0; i < english.size(); ++i) {
+    if (name == english[i]) return std::string(words.price_choices[i]);
+  }
+  return std::string(name);
 }
 
 std::string Fill(std::string_view pattern, const std::vector<std::string>& values) {

@@ -49,10 +49,17 @@ struct ReportWords {
   std::array<std::string_view, 3> score_columns;            // what, Brier, log loss
   std::string_view model_chance, market_chance, base_rate;  // base_rate: %1 the rate
   std::string_view interval;                                // %1 low, %2 high
+  // The price choices named by a word rather than by their columns: "average",
+  // "closing", "best", and the closing prices taken where the user names none.
+  std::array<std::string_view, 4> price_choices;
 };
 
 const ReportWords& EnglishReportWords();
 const ReportWords& RussianReportWords();
+
+// A price choice's name (PriceChoice::name) as the report words it; a
+// column prefix stays as the files write it.
+std::string PriceChoiceName(std::string_view name, const ReportWords& words);
 
 // `pattern` with %1, %2, ... replaced by `values`.
 std::string Fill(std::string_view pattern, const std::vector<std::string>& values);

@@ -26,6 +26,7 @@ constexpr char kSeason[] =
 struct LanguageCase {
   Language language;
   const char* heading;
+  const char* sources;  // the report's lines that name the prices
 };
 
 class PastSeasons : public ::testing::TestWithParam<LanguageCase> {
@@ -43,7 +44,7 @@ class PastSeasons : public ::testing::TestWithParam<LanguageCase> {
 TEST_P(PastSeasons, ReplayTheFilesAndWordTheReportInTheInterfaceLanguage) {
   const std::string missing = (folder_ / "missing.csv").string();
   const PastSeasonsCheck check = Analysis::CheckPastSeasons(
-      {folder_.string(), missing}, BacktestSettings{}, GetParam().language);
+      {folder_.string(), missing}, BacktestSettings{}, GetParam().language, {});
   const BacktestReport& report = check.report;
   EXPECT_EQ(report.prices, "average");
   EXPECT_EQ(report.files, 1);
@@ -55,6 +56,7 @@ TEST_P(PastSeasons, ReplayTheFilesAndWordTheReportInTheInterfaceLanguage) {
   ASSERT_EQ(report.notes.size(), 1u);
   EXPECT_EQ(report.notes[0].problem, InputProblem::kNotFound);
   EXPECT_EQ(check.text.rfind(GetParam().heading, 0), 0u) << check.text;
+  EXPECT_NE(check.text.find(GetParam().sources), std::string::npos) << check.text;
   EXPECT_NE(check.text.find(missing), std::string::npos) << "the path not read is named";
 }
 
@@ -63,9 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LanguageCase{
             Language::kEnglish,
-            "Backtest on past seasons: what the window's marks and chance have been worth"},
+            "Backtest on past seasons: what the window's marks and chance have been worth",
+            "Prices bet at: average\nClosing prices of the closing-line value (CLV): PC, else "
+            "AvgC\n"},
         LanguageCase{Language::kRussian,
-                     "Проверка на прошлых сезонах: чего стоили отметки и шанс окна"}),
+                     "Проверка на прошлых сезонах: чего стоили отметки и шанс окна",
+                     "Коэффициенты ставок: средние до матча\nЗакрывающие коэффициенты для CLV: "
+                     "PC, иначе AvgC\n"}),
     [](const auto& info) {
       return info.param.language == Language::kEnglish ? "English" : "Russian";
     });

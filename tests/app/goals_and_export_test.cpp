@@ -183,10 +183,12 @@ TEST_F(GoalsAndExportTest, TheItemComesAfterTheOthersInBothMenusAndLanguages) {
     for (QAction* action : Control<QMenu>(menu)->actions()) out << action->objectName();
     return out;
   };
-  EXPECT_EQ(names("spSkinPopupMenu1"), QStringList({"Save1", "GoTotalAll1", "ExportCsv1",
-                                                    "PastSeasons1", "MyRecord1", "StartAgain1"}));
-  EXPECT_EQ(names("spSkinPopupMenu2"), QStringList({"SAVE2", "GoTotalAll2", "ExportCsv2",
-                                                    "PastSeasons2", "MyRecord2", "StartAgain2"}));
+  EXPECT_EQ(names("spSkinPopupMenu1"),
+            QStringList({"Save1", "GoTotalAll1", "ExportCsv1", "PastSeasons1", "MyRecord1",
+                         "RecordBet1", "MyBets1", "StartAgain1"}));
+  EXPECT_EQ(names("spSkinPopupMenu2"),
+            QStringList({"SAVE2", "GoTotalAll2", "ExportCsv2", "PastSeasons2", "MyRecord2",
+                         "RecordBet2", "MyBets2", "StartAgain2"}));
   EXPECT_EQ(Control<QAction>("ExportCsv1")->text(), "Export CSV…");
   EXPECT_EQ(Control<QAction>("MyRecord1")->text(), "My record…");
   window.RClick();

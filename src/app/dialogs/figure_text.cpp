@@ -21,4 +21,8 @@ QString IntervalText(const Interval& interval, char decimal_separator, bool sign
          FigureText(interval.high * 100, 1, decimal_separator, sign) + QStringLiteral("\u00A0%");
 }
 
+QString GoalsLineText(double total, char decimal_separator) {
+  return QString::number(total).replace(QLatin1Char('.'), QLatin1Char(decimal_separator));
+}
+
 }  // namespace kavero::app

@@ -14,5 +14,7 @@ QString FigureText(double value, int decimals, char decimal_separator, bool sign
 QString PercentText(double share, char decimal_separator, bool sign = false);
 // "55.0 … 59.0 %"; signed: "−7.3 … −0.5 %".
 QString IntervalText(const Interval& interval, char decimal_separator, bool sign = false);
+// A goals line as the table writes it: "2,5", "2,25".
+QString GoalsLineText(double total, char decimal_separator);
 
 }  // namespace kavero::app

@@ -1,10 +1,12 @@
 #pragma once
 // "Check on past seasons…": the backtest of the season files chosen, run off
 // the window's thread with the settings of the dialog's controls, as the
-// command would with the same options; its report in tables, its plot and its
-// text, which the Copy button copies.
+// command would with the same options; the files read so far and a Cancel
+// button while it runs; its report in tables, its plot and its text, which
+// the Copy button copies.
 #include <QDialog>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,43 +16,61 @@
 #include "base/language.h"
 
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class QTimer;
 
 namespace kavero::app {
 
 class PlotView;
+struct SeasonsCheckWork;
 
 class PastSeasonsDialog : public QDialog {
   Q_OBJECT
 
  public:
   PastSeasonsDialog(Language language, QWidget* parent);
+  // Closed during a check: the check stops by itself.
+  ~PastSeasonsDialog() override;
 
-  // Checks the files and folders at `paths` with the controls' settings.
+  // Checks the files and folders at `paths` with the controls' settings; a
+  // change of a control checks them again.
   void Run(std::vector<std::string> paths);
   // The backtest's options that the controls stand for, on the paths last run.
   BacktestOptions Options() const;
   QString ReportText() const;
 
  signals:
-  // The check is done.
+  // The check is done, or was cancelled.
   void Finished();
 
  private:
+  // Starts a check, stopping the one running.
   void Check();
+  void Cancel();
+  void ShowProgress();
+  void Done(const SeasonsCheckWork& work);
   void Show(const BacktestReport& report, const std::string& text);
+  void ClearFigures();
   void SetRunning(bool running);
 
   Language language_;
   std::vector<std::string> paths_;
+  std::shared_ptr<SeasonsCheckWork> work_;  // the check running; shared with its thread
   QComboBox* prices_;
+  QComboBox* fair_;
+  QComboBox* close_;
+  QDoubleSpinBox* threshold_;
   QPushButton* check_;
   QProgressBar* progress_;
+  QPushButton* cancel_;
+  QTimer* progress_timer_;
+  QTimer* check_again_;
   QLabel* summary_;
   QTabWidget* tabs_;
   QTableWidget* marks_;

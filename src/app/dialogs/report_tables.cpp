@@ -52,7 +52,10 @@ QString SelectedText(const QTableWidget& grid) {
     rows.insert(index.row());
   QStringList lines;
   QStringList header;
-  for (int c = 0; c < grid.columnCount(); ++c) header << grid.horizontalHeaderItem(c)->text();
+  // A header of two lines copies as one.
+  for (int c = 0; c < grid.columnCount(); ++c) {
+    header << grid.horizontalHeaderItem(c)->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+  }
   lines << header.join(QLatin1Char('\t'));
   for (int r = 0; r < grid.rowCount(); ++r) {
     if (!rows.empty() && rows.count(r) == 0) continue;
@@ -69,13 +72,20 @@ FigureTable MarksTable(const BacktestReport& report, Language language) {
   const ReportWords& words = WordsOf(language);
   const char point = words.decimal_point;
   FigureTable table;
+  // The longer headers on two lines, so that the table with its CLV fits the dialog.
   table.header = {Pick(language, "Mark, side bet", "Отметка, ставка"),
                   Pick(language, "Matches", "Матчи"),
-                  Pick(language, "Side won", "Сторона прошла"),
+                  Pick(language, "Side won", "Сторона\nпрошла"),
                   Pick(language, "95 % interval", "Интервал 95 %"),
-                  Pick(language, "Market expected", "Рынок ожидал"),
+                  Pick(language, "Market\nexpected", "Рынок\nожидал"),
                   Pick(language, "Return", "Доход"),
                   Pick(language, "95 % interval", "Интервал 95 %")};
+  // The closing-line value, as the command's report gives it where it has closing prices.
+  const bool clv = !report.close.empty();
+  if (clv) {
+    table.header << QStringLiteral("CLV") << Pick(language, "95 % interval", "Интервал 95 %")
+                 << Pick(language, "Beat the\nclose", "Лучше\nзакрытия");
+  }
   const FigureCell none{QStringLiteral("–"), 0};
   for (const MarkSummary& summary : report.marks) {
     const MarkRecord& record = summary.record;
@@ -92,6 +102,15 @@ FigureTable MarksTable(const BacktestReport& report, Language language) {
     row.push_back({PercentText(record.fair_mean, point), record.fair_mean});
     row.push_back({PercentText(record.return_mean, point, true), record.return_mean});
     row.push_back({IntervalText(record.return_interval, point, true), record.return_interval.low});
+    const ClvRecord& closing = summary.clv;
+    if (clv && closing.bets == 0) row.insert(row.end(), 3, none);
+    if (clv && closing.bets > 0) {
+      row.push_back({PercentText(closing.mean, point, true), closing.mean});
+      row.push_back(closing.interval ? FigureCell{IntervalText(*closing.interval, point, true),
+                                                  closing.interval->low}
+                                     : FigureCell{QString::fromUtf8(words.too_few), 0});
+      row.push_back({PercentText(closing.beat_share, point), closing.beat_share});
+    }
     table.rows.push_back(std::move(row));
   }
   return table;
@@ -99,6 +118,7 @@ FigureTable MarksTable(const BacktestReport& report, Language language) {
 
 QString ReportSummary(const BacktestReport& report, Language language) {
   const ReportWords& words = WordsOf(language);
+  if (report.error != BacktestError::kNone) return QString::fromStdString(ErrorText(report, words));
   const QLocale locale(language == Language::kRussian ? QLocale::Russian : QLocale::English);
   const auto count = [&locale](int value) { return locale.toString(value).toStdString(); };
   QStringList lines;

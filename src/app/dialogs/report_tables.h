@@ -24,9 +24,12 @@ struct FigureTable {
 };
 
 // One row per mark: matches, how often its side won, what the market
-// expected and the return, with their 95 % intervals.
+// expected and the return, with their 95 % intervals; with closing prices,
+// the mean closing-line value, its interval and the share of bets that beat
+// the close.
 FigureTable MarksTable(const BacktestReport& report, Language language);
-// What was read and evaluated, on three lines.
+// What was read and evaluated, on three lines; the error's sentence where
+// there is nothing to report.
 QString ReportSummary(const BacktestReport& report, Language language);
 // One row per 5-point bucket of the window's chance, then of the market's.
 FigureTable CalibrationTable(const BacktestReport& report, Language language);

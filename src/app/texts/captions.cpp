@@ -72,6 +72,8 @@ Captions English(const QString& step1, const QString& step2, const QString& save
       .export_csv = QStringLiteral("Export CSV…"),
       .past_seasons = QStringLiteral("Check on past seasons…"),
       .my_record = QStringLiteral("My record…"),
+      .record_bet = QStringLiteral("Record bet…"),
+      .my_bets = QStringLiteral("My bets…"),
       .steps_not_read = QStringLiteral(" · steps not read: click it"),
       .steps_not_read_hint = QStringLiteral(
           "The run read this match last. Its Step 1 and Step 2 are not read yet: the 0 beside "
@@ -120,6 +122,8 @@ const Captions& RussianCaptions() {
       .export_csv = QStringLiteral("Экспорт CSV…"),
       .past_seasons = QStringLiteral("Проверка на прошлых сезонах…"),
       .my_record = QStringLiteral("Мои результаты…"),
+      .record_bet = QStringLiteral("Записать ставку…"),
+      .my_bets = QStringLiteral("Мои ставки…"),
       .steps_not_read = QStringLiteral(" · шаги не прочитаны: щёлкните"),
       .steps_not_read_hint = QStringLiteral(
           "Этот матч запуск прочитал последним. Его Шаг 1 и Шаг 2 ещё не прочитаны: 0 рядом с "

@@ -26,6 +26,8 @@ struct Captions {
   QString export_csv;                     // ExportCsv1, ExportCsv2
   QString past_seasons;                   // PastSeasons1, PastSeasons2
   QString my_record;                      // MyRecord1, MyRecord2
+  QString record_bet;                     // RecordBet1, RecordBet2
+  QString my_bets;                        // MyBets1, MyBets2
   // After the detail area's match name while sh1 and sh2 hold none of its
   // values (after a run), and the sentence its hint adds.
   QString steps_not_read;

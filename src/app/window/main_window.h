@@ -148,6 +148,8 @@ class MainWindow : public QWidget, private AnalysisObserver {
   void ShowStatus(const QString& text, PageReport report);
   void OpenRunReport();
   void MyRecordClick();
+  void RecordBet(Grid grid);
+  void MyBetsClick();
   // Every control lies on the canvas, at the layout's size; the window shows
   // it whole, or scrolls it where the screen is smaller.
   void FitToScreen();
@@ -206,6 +208,10 @@ class MainWindow : public QWidget, private AnalysisObserver {
   QAction* PastSeasons2 = nullptr;
   QAction* MyRecord1 = nullptr;
   QAction* MyRecord2 = nullptr;
+  QAction* RecordBet1 = nullptr;
+  QAction* RecordBet2 = nullptr;
+  QAction* MyBets1 = nullptr;
+  QAction* MyBets2 = nullptr;
 };
 
 }  // namespace kavero::app

@@ -245,6 +245,8 @@ void MainWindow::ApplyCaptions(const Captions& captions) {
   PastSeasons2->setText(captions.past_seasons);
   MyRecord1->setText(captions.my_record);
   MyRecord2->setText(captions.my_record);
+  for (QAction* item : {RecordBet1, RecordBet2}) item->setText(captions.record_bet);
+  for (QAction* item : {MyBets1, MyBets2}) item->setText(captions.my_bets);
   captions_language_ = captions.language;
   next_grid1_model_->SetHintLanguage(captions.language);
   next_grid2_model_->SetHintLanguage(captions.language);

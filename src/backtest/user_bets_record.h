@@ -1,0 +1,29 @@
+#pragma once
+// What the user's own bets have been worth: their return per unit staked and
+// how their prices stood against the closing line, each with its 95 %
+// interval as the record of the marks gives it.
+#include <optional>
+#include <span>
+
+#include "backtest/mark_record.h"
+#include "history/user_bet.h"
+
+namespace kavero {
+
+struct UserBetsSummary {
+  int bets = 0;
+  int settled = 0;  // won, lost, void or half of either
+  // Profit per unit staked over the settled bets; the interval only from
+  // kLeastForNormalInterval bets on.
+  std::optional<double> return_mean;
+  std::optional<Interval> return_interval;
+  // Over the bets with a closing price on their total.
+  int with_clv = 0;
+  std::optional<double> clv_mean;
+  std::optional<Interval> clv_interval;
+  double beat_close_share = 0;  // of those, the share whose CLV was above 0
+};
+
+UserBetsSummary SummariseUserBets(std::span<const history::UserBet> bets);
+
+}  // namespace kavero
