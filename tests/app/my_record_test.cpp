@@ -1,7 +1,9 @@
 // "My record…" on a hand-made history: a match seen before and after its
 // kick-off is measured at its closing price, not at the price seen after
 // the start, and the dialog says for how many marks a closing price is known.
+#include <gtest/gtest.h>
 #include <unistd.h>
+
 #include <QLabel>
 #include <QTableWidget>
 #include <QWidget>
