@@ -30,6 +30,21 @@ void DrawHint(QPixmap& picture, const QWidget& window, QTableView& grid, const Q
   QToolTip::hideText();
 }
 
+// The open dialog `name`, its table `table_name` shown whole.
+void SaveDialog(const QWidget& window, const QString& name, const QString& table_name,
+                const QString& path) {
+  auto* dialog = window.findChild<QDialog*>(name);
+  if (dialog == nullptr) return;
+  auto* table = dialog->findChild<QTableWidget*>(table_name);
+  table->resizeColumnsToContents();
+  table->setFixedSize(table->horizontalHeader()->length() + 2 * table->frameWidth(),
+                      table->horizontalHeader()->height() + table->verticalHeader()->length() +
+                          2 * table->frameWidth());
+  dialog->adjustSize();
+  QApplication::processEvents();
+  dialog->grab().save(path);
+}
+
 }  // namespace
 
 QModelIndex MovedOddsCell(const QAbstractItemModel& model, int row) {
@@ -55,16 +70,10 @@ void SaveHistoryPictures(app::MainWindow& window, const std::vector<int>& moved_
     DrawHint(picture, window, *grid, cell);
     picture.save(out.filePath(QStringLiteral("history-movement.png")));
   }
-  if (auto* dialog = window.findChild<QDialog*>(QStringLiteral("MyRecord"))) {
-    auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("MyRecordTable"));
-    table->resizeColumnsToContents();
-    table->setFixedSize(table->horizontalHeader()->length() + 2 * table->frameWidth(),
-                        table->horizontalHeader()->height() + table->verticalHeader()->length() +
-                            2 * table->frameWidth());
-    dialog->adjustSize();
-    QApplication::processEvents();
-    dialog->grab().save(out.filePath(QStringLiteral("history-record.png")));
-  }
+  SaveDialog(window, QStringLiteral("MyRecord"), QStringLiteral("MyRecordTable"),
+             out.filePath(QStringLiteral("history-record.png")));
+  SaveDialog(window, QStringLiteral("MyBets"), QStringLiteral("MyBetsTable"),
+             out.filePath(QStringLiteral("my-bets.png")));
 }
 
 }  // namespace kavero::tools

@@ -16,8 +16,8 @@ namespace kavero::tools {
 QModelIndex MovedOddsCell(const QAbstractItemModel& model, int row);
 
 // "history-movement.png": the first of `moved_rows` clicked, its detail area's
-// movement line and its odds cell's hint; "history-record.png": the open
-// "My record…" dialog.
+// movement line and its odds cell's hint; "history-record.png" and
+// "my-bets.png": the open "My record…" and "My bets…" dialogs.
 void SaveHistoryPictures(app::MainWindow& window, const std::vector<int>& moved_rows,
                          const QDir& out);
 

@@ -61,7 +61,9 @@ std::string MarkedBetsCsv(std::span<const MarkedBet> bets, char decimal_separato
                                                  "model_chance",
                                                  "outcome",
                                                  "return_at_first",
-                                                 "return_at_last"}};
+                                                 "return_at_last",
+                                                 "closing_price",
+                                                 "clv"}};
   records.reserve(bets.size() + 1);
   for (const MarkedBet& bet : bets) {
     const Bet first = TakenAt(bet, bet.first);
@@ -85,7 +87,9 @@ std::string MarkedBetsCsv(std::span<const MarkedBet> bets, char decimal_separato
                        bet.model_chance ? number(*bet.model_chance) : "",
                        OutcomeText(last.outcome),
                        number(Profit(first)),
-                       number(Profit(last))});
+                       number(Profit(last)),
+                       bet.closing ? number(bet.closing->price) : "",
+                       bet.clv ? number(*bet.clv) : ""});
   }
   return CsvText(records, style.separator);
 }

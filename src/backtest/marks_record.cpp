@@ -19,36 +19,43 @@ BetOutcome Outcome(const MarkedBet& bet, double line) {
   return (goals > line) == (bet.side == OddsSide::kOver) ? BetOutcome::kWon : BetOutcome::kLost;
 }
 
-bool MovedTowards(const MarkedBet& bet) {
-  if (bet.first.line == bet.last.line) return bet.last.price < bet.first.price;
-  return (bet.last.line > bet.first.line) == (bet.side == OddsSide::kOver);
-}
-
 MarkRecordSummary Summarise(MarkRow row, std::span<const MarkedBet* const> bets) {
   MarkRecordSummary summary;
   summary.row = row;
   summary.matches = static_cast<int>(bets.size());
-  std::vector<Bet> first, last;
+  std::vector<Bet> first, closing;
+  std::vector<double> clvs;
   double implied = 0;
-  int implied_count = 0;
+  int implied_count = 0, beat = 0;
   for (const MarkedBet* bet : bets) {
     if (Outcome(*bet, bet->last.line) == BetOutcome::kWon) ++summary.side_won;
     if (bet->fair_chance) {
       implied += *bet->fair_chance;
       ++implied_count;
     }
-    if (MovedTowards(*bet)) ++summary.moved_towards;
     first.push_back(TakenAt(*bet, bet->first));
-    last.push_back(TakenAt(*bet, bet->last));
+    if (bet->closing) closing.push_back(TakenAt(*bet, *bet->closing));
+    if (bet->clv) {
+      clvs.push_back(*bet->clv);
+      if (*bet->clv > 0) ++beat;
+    }
   }
   summary.side_won_interval = WilsonInterval(summary.side_won, summary.matches);
   if (summary.matches > 0) {
     summary.side_won_share = static_cast<double>(summary.side_won) / summary.matches;
-    summary.moved_towards_share = static_cast<double>(summary.moved_towards) / summary.matches;
   }
   if (implied_count > 0) summary.implied_side = implied / implied_count;
   summary.at_first = SummariseBets(first);
-  summary.at_last = SummariseBets(last);
+  summary.with_closing = static_cast<int>(closing.size());
+  summary.at_closing = SummariseBets(closing);
+  summary.with_clv = static_cast<int>(clvs.size());
+  if (!clvs.empty()) {
+    double sum = 0;
+    for (const double clv : clvs) sum += clv;
+    summary.clv_mean = sum / static_cast<double>(clvs.size());
+    summary.clv_interval = MeanInterval(clvs, -1);
+    summary.beat_close_share = beat / static_cast<double>(clvs.size());
+  }
   return summary;
 }
 

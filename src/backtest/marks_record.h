@@ -26,11 +26,15 @@ struct MarkRecordSummary {
   // The market's chance of the marked side, margin removed, over the bets that carried it.
   std::optional<double> implied_side;
   MarkRecord at_first;  // the marked side taken at the first-seen price
-  MarkRecord at_last;   // ... at the last-seen price before kick-off
-  // Bets whose line moved towards the mark: its price shortened on the same
-  // total, or the total moved its way (closing-line value).
-  int moved_towards = 0;
-  double moved_towards_share = 0;
+  // Bets whose closing price is known, and the marked side taken at it.
+  int with_closing = 0;
+  MarkRecord at_closing;
+  // The first-seen price's closing-line value (history::MarkedBet::clv) over
+  // the bets that carry one; the interval only from kLeastForNormalInterval on.
+  int with_clv = 0;
+  std::optional<double> clv_mean;
+  std::optional<Interval> clv_interval;
+  double beat_close_share = 0;  // of those, the share whose CLV was above 0
 };
 
 MarkRow RowOf(history::Mark mark);

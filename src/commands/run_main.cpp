@@ -16,7 +16,7 @@
 #include "commands/run_arguments.h"
 #include "commands/run_lock.h"
 #include "commands/run_reporter.h"
-#include "commands/system_settings.h"
+#include "commands/scheduled_run.h"
 #include "web/addresses.h"
 #include "web/curl/clients.h"
 
@@ -24,21 +24,6 @@ namespace {
 
 using namespace kavero;
 using namespace kavero::commands;
-
-AnalysisConfig ConfigFor(const RunArguments& arguments, const DataFiles& files) {
-  const RegionalSettings regional = SystemRegionalSettings();
-  return {.bookmaker_site = arguments.site.value_or(std::string(BookmakerSite)),
-          .publishing_server = arguments.publisher.value_or(std::string(PublishingServer)),
-          .demo_site = std::string(kDemoSiteAddress),
-          .short_date_format = regional.short_date_format,
-          .decimal_separator = regional.decimal_separator,
-          .saves_path = arguments.save_path,
-          .previous_saves_folder = files.previous_saves_folder,
-          .probe_limits = {},
-          .history_folder = files.history_folder,
-          .today = [] { return LocalClock().local_date; },
-          .clock = [] { return LocalClock(); }};
-}
 
 int Run(const RunArguments& arguments) {
   // The window's files; "saves.txt" is not the run's (only --save FILE is).
@@ -57,25 +42,18 @@ int Run(const RunArguments& arguments) {
   const ClientFactories clients = CurlClients();
   const auto client = clients.make_http_client({});
   Gauge gauge;
-  Analysis analysis(*client, clients.url_responds, ConfigFor(arguments, files),
+  Analysis analysis(*client, clients.url_responds, RunConfig(arguments, files),
                     {&gauge, [] {}});  // nobody waits for a turn
   RunReporter reporter(analysis, files.report_log_path, stderr);
   analysis.SetObserver(&reporter);
 
-  const RunOutcome outcome = analysis.Run({.language = arguments.language,
-                                           .statistics = arguments.statistics,
-                                           .publish = arguments.publish});
-  if (outcome.save_failure) std::fprintf(stderr, "kavero-run: %s\n", outcome.save_failure->c_str());
-  const bool line_read = outcome.status.kind != Status::Kind::kLineNotRead;
-  // The marks are given and kept as "Go Total All" on NextGrid1 keeps them.
-  if (line_read && arguments.statistics && arguments.go_total_all) {
-    analysis.RecomputeAll(Grid::kAll);
+  const RunEnd end = RunAndKeepMarks(analysis, arguments);
+  if (end.outcome.save_failure) {
+    std::fprintf(stderr, "kavero-run: %s\n", end.outcome.save_failure->c_str());
   }
-  analysis.FlushHistory();
-  const bool history_kept = !analysis.HistoryFailure();
-  std::printf("%s\n", SummaryLine(analysis.RunStatus(), history_kept).c_str());
-  if (!line_read) return kLineNotRead;
-  return history_kept ? kCompleted : kHistoryNotKept;
+  std::printf("%s\n", SummaryLine(analysis.RunStatus(), end.history_kept).c_str());
+  if (!end.line_read) return kLineNotRead;
+  return end.history_kept ? kCompleted : kHistoryNotKept;
 }
 
 }  // namespace

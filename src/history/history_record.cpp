@@ -107,7 +107,15 @@ std::vector<MarkedBet> HistoryStore::MarkedBets(std::optional<int> last_days, co
         bet.side = side;
         bet.first = *first;
         bet.last = *last;
-        if (kickoff_at) bet.closing = *last;
+        if (kickoff_at) {
+          bet.closing = *last;
+          const auto under = ReadDecimal(seen.back().under);
+          const auto over = ReadDecimal(seen.back().over);
+          // The closing prices say something of the first only on its own total.
+          if (under && over && first->line == last->line) {
+            bet.clv = ClosingLineValue(first->price, side, *under, *over);
+          }
+        }
         if (model) {
           const bool under = side == OddsSide::kUnder;
           bet.fair_chance = under ? model->fair_under : model->fair_over;

@@ -24,6 +24,10 @@ struct MarkedBet {
   // The closing price: the last seen before a kick-off the line gave as a
   // time (then the same as `last`); nothing when the kick-off is not known.
   std::optional<PriceSeen> closing;
+  // Closing-line value of the first-seen price: that price × the side's fair
+  // chance at the closing sighting (1/price of each side, scaled to add up
+  // to 1) − 1. Only when the closing sighting is on the first's total.
+  std::optional<double> clv;
   // At the last sighting that carried a goals model: the market's chance of
   // the marked side with the margin removed, and the model's own chance.
   std::optional<double> fair_chance, model_chance;

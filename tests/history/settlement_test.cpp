@@ -116,6 +116,9 @@ TEST_F(SettlementTest, MarkedBetsOfSettledMatchesCarryTheirPricesAndChances) {
     EXPECT_EQ(bet.closing->stamp, "2024-05-12 12:00");
     EXPECT_DOUBLE_EQ(bet.closing->price, 1.80);
     EXPECT_DOUBLE_EQ(bet.last.line, 2.5);
+    // The first price against the close's fair chance of over, 2.10 and 1.80 without margin.
+    ASSERT_TRUE(bet.clv);
+    EXPECT_NEAR(*bet.clv, 1.85 * (1 / 1.80) / (1 / 2.10 + 1 / 1.80) - 1, 1e-12);
     EXPECT_EQ(bet.fair_chance, 0.53);
     EXPECT_EQ(bet.model_chance, 0.62);
   }

@@ -50,6 +50,18 @@ QString Return(const MarkRecord& record, char decimal_separator) {
          QLatin1Char(')');
 }
 
+// "+1.2 % (−0.4 … +2.8)", without the interval below 30 marks.
+QString Clv(const MarkRecordSummary& summary, char decimal_separator) {
+  if (!summary.clv_mean) return QStringLiteral("–");
+  QString text =
+      Number(*summary.clv_mean * 100, 1, decimal_separator, true) + QStringLiteral("\u00A0%");
+  if (summary.clv_interval) {
+    text += QStringLiteral(" (") + Range(*summary.clv_interval, decimal_separator, true) +
+            QLatin1Char(')');
+  }
+  return text;
+}
+
 QString MarkName(MarkRow row, Language language) {
   switch (row) {
     case MarkRow::kStep1Green:
@@ -81,8 +93,9 @@ QStringList MarkRecordHeader(Language language) {
           Pick(language, "95 % interval", "Интервал 95 %"),
           Pick(language, "Chance implied for that side", "Шанс стороны по ценам"),
           Pick(language, "Return at first price", "Доход по первой цене"),
-          Pick(language, "Return at last price", "Доход по последней цене"),
-          Pick(language, "Price moved towards the mark", "Цена шла к отметке")};
+          Pick(language, "Return at closing price", "Доход по цене закрытия"),
+          Pick(language, "CLV of the first price", "CLV первой цены"),
+          Pick(language, "Beat the close", "Лучше закрытия")};
 }
 
 QStringList MarkRecordCells(const MarkRecordSummary& summary, Language language,
@@ -97,8 +110,21 @@ QStringList MarkRecordCells(const MarkRecordSummary& summary, Language language,
           : none,
       summary.implied_side ? Percent(*summary.implied_side, decimal_separator) : none,
       Return(summary.at_first, decimal_separator),
-      Return(summary.at_last, decimal_separator),
-      any ? Percent(summary.moved_towards_share, decimal_separator) : none};
+      Return(summary.at_closing, decimal_separator),
+      Clv(summary, decimal_separator),
+      summary.with_clv > 0 ? Percent(summary.beat_close_share, decimal_separator) : none};
+}
+
+QString ClosingKnownText(std::span<const MarkRecordSummary> summaries, Language language) {
+  int known = 0, marks = 0;
+  for (const MarkRecordSummary& summary : summaries) {
+    known += summary.with_closing;
+    marks += summary.matches;
+  }
+  return Pick(language, "Closing price known for %1 of %2 marks.",
+              "Цена закрытия известна для отметок: %1 из %2.")
+      .arg(known)
+      .arg(marks);
 }
 
 QWidget* ShowMyRecord(QWidget* owner, MarkedBetsQuery marked_bets, Language language,
@@ -107,7 +133,7 @@ QWidget* ShowMyRecord(QWidget* owner, MarkedBetsQuery marked_bets, Language lang
                       const std::function<void(const QString&)>& show_error) {
   QDialog* dialog =
       FreshDialog(owner, QStringLiteral("MyRecord"), Pick(language, "My record", "Мои результаты"));
-  dialog->resize(900, 300);
+  dialog->resize(1000, 340);
   auto* layout = new QVBoxLayout(dialog);
 
   auto* period_row = new QHBoxLayout;
@@ -120,29 +146,39 @@ QWidget* ShowMyRecord(QWidget* owner, MarkedBetsQuery marked_bets, Language lang
   period_row->addStretch();
   layout->addLayout(period_row);
 
-  auto* table = new QTableWidget(static_cast<int>(kMarkRows.size()), 8, dialog);
+  auto* table = new QTableWidget(static_cast<int>(kMarkRows.size()), 9, dialog);
   table->setObjectName(QStringLiteral("MyRecordTable"));
   table->setHorizontalHeaderLabels(MarkRecordHeader(language));
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->verticalHeader()->hide();
   layout->addWidget(table);
-  auto* note =
-      new QLabel(Pick(language,
-                      "Each row bets its mark's own side (the value mark: the side it "
-                      "marked). Returns per unit staked, with their 95 % interval (on "
-                      "fewer than 30 bets, from the win rate's Wilson interval); matches "
-                      "with one recorded score only. The export lists every bet.",
-                      "Каждая строка ставит на сторону своей отметки (отметка перевеса — "
-                      "на отмеченную сторону). Доход на единицу ставки, с интервалом 95 % "
-                      "(меньше 30 ставок — по интервалу Уилсона доли выигрышей); только "
-                      "матчи с одним записанным счётом. Экспорт перечисляет каждую ставку."),
-                 dialog);
+  auto* closing_known = new QLabel(dialog);
+  closing_known->setObjectName(QStringLiteral("MyRecordClosingKnown"));
+  layout->addWidget(closing_known);
+  auto* note = new QLabel(Pick(language,
+                               "Each row bets its mark's own side (the value mark: the side it "
+                               "marked). Returns per unit staked, with their 95 % interval (on "
+                               "fewer than 30 bets, from the win rate's Wilson interval); matches "
+                               "with one recorded score only. The closing price is the last seen "
+                               "before kick-off, known where the line gave the kick-off as a time. "
+                               "CLV: the first price × the side's fair chance at the close (its "
+                               "margin removed) − 1, on the closing total only, with its interval "
+                               "from 30 marks on. The export lists every bet.",
+                               "Каждая строка ставит на сторону своей отметки (отметка перевеса — "
+                               "на отмеченную сторону). Доход на единицу ставки, с интервалом 95 % "
+                               "(меньше 30 ставок — по интервалу Уилсона доли выигрышей); только "
+                               "матчи с одним записанным счётом. Цена закрытия — последняя до "
+                               "начала матча, известна, где линия дала время начала. CLV: первая "
+                               "цена × честный шанс стороны при закрытии (без маржи) − 1, только "
+                               "на тотале закрытия, с интервалом от 30 отметок. Экспорт "
+                               "перечисляет каждую ставку."),
+                          dialog);
   note->setWordWrap(true);
   layout->addWidget(note);
 
   // The bets shown, for the export.
   auto bets = std::make_shared<std::vector<history::MarkedBet>>();
-  const auto fill = [marked_bets = std::move(marked_bets), table, period, language,
+  const auto fill = [marked_bets = std::move(marked_bets), table, closing_known, period, language,
                      decimal_separator, bets] {
     const std::optional<int> days =
         period->currentIndex() == 0 ? std::optional<int>(kRecordDefaultDays) : std::nullopt;
@@ -155,6 +191,7 @@ QWidget* ShowMyRecord(QWidget* owner, MarkedBetsQuery marked_bets, Language lang
       ++r;
     }
     table->resizeColumnsToContents();
+    closing_known->setText(ClosingKnownText(summaries, language));
   };
   fill();
   QObject::connect(period, &QComboBox::currentIndexChanged, dialog, fill);

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "backtest/marks_record.h"
@@ -22,6 +23,8 @@ inline constexpr int kRecordDefaultDays = 30;
 QStringList MarkRecordCells(const MarkRecordSummary& summary, Language language,
                             char decimal_separator);
 QStringList MarkRecordHeader(Language language);
+// "Closing price known for 12 of 40 marks.": over every row.
+QString ClosingKnownText(std::span<const MarkRecordSummary> summaries, Language language);
 
 // The marked bets of the matches settled in the last `last_days` days to
 // today (nothing: all of them).
