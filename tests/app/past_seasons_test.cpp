@@ -119,7 +119,7 @@ TEST_F(PastSeasonsTest, TheDialogsControlsDriveTheSameBacktestAsTheCommand) {
   // The marks' table holds the same figures, sorts by a column's numbers and copies.
   auto* marks = dialog->findChild<QTableWidget*>(QStringLiteral("PastSeasonsMarks"));
   ASSERT_EQ(marks->rowCount(), static_cast<int>(run.report.marks.size()));
-  EXPECT_EQ(marks->item(5, 0)->text().toStdString(), MarkLabel(Mark::kBlind, EnglishReportWords()));
+  EXPECT_EQ(marks->item(5, 0)->text().toStdString(), MarkLabel(std::nullopt, EnglishReportWords()));
   EXPECT_EQ(marks->item(5, 1)->text(), QString::number(run.report.marks[5].matches));
   marks->sortItems(1, Qt::DescendingOrder);
   EXPECT_EQ(marks->item(0, 1)->text(), QString::number(run.report.marks[5].matches));

@@ -1,27 +1,19 @@
-#include "backtest/marks_record.h"
+#include "marks/marked_bets_record.h"
 
 #include <vector>
 
 namespace kavero {
 namespace {
 
-using history::MarkedBet;
-using history::OddsSide;
-using history::PriceSeen;
-
-BetSide SideOf(OddsSide side) {
-  return side == OddsSide::kOver ? BetSide::kOver : BetSide::kUnder;
-}
-
 BetOutcome Outcome(const MarkedBet& bet, double line) {
   const int goals = bet.home_goals + bet.away_goals;
   if (goals == line) return BetOutcome::kPushed;
-  return (goals > line) == (bet.side == OddsSide::kOver) ? BetOutcome::kWon : BetOutcome::kLost;
+  return (goals > line) == (bet.mark.side == BetSide::kOver) ? BetOutcome::kWon : BetOutcome::kLost;
 }
 
 bool MovedTowards(const MarkedBet& bet) {
   if (bet.first.line == bet.last.line) return bet.last.price < bet.first.price;
-  return (bet.last.line > bet.first.line) == (bet.side == OddsSide::kOver);
+  return (bet.last.line > bet.first.line) == (bet.mark.side == BetSide::kOver);
 }
 
 MarkRecordSummary Summarise(MarkRow row, std::span<const MarkedBet* const> bets) {
@@ -55,24 +47,7 @@ MarkRecordSummary Summarise(MarkRow row, std::span<const MarkedBet* const> bets)
 }  // namespace
 
 Bet TakenAt(const MarkedBet& bet, const PriceSeen& seen) {
-  return {SideOf(bet.side), Outcome(bet, seen.line), seen.price, bet.fair_chance.value_or(0)};
-}
-
-MarkRow RowOf(history::Mark mark) {
-  switch (mark) {
-    case history::kStep1Green:
-      return MarkRow::kStep1Green;
-    case history::kStep1Red:
-      return MarkRow::kStep1Red;
-    case history::kStep2Green:
-      return MarkRow::kStep2Green;
-    case history::kStep2Red:
-      return MarkRow::kStep2Red;
-    case history::kValueUnder:
-    case history::kValueOver:
-      return MarkRow::kValue;
-  }
-  return MarkRow::kValue;
+  return {bet.mark.side, Outcome(bet, seen.line), seen.price, bet.fair_chance.value_or(0)};
 }
 
 std::array<MarkRecordSummary, kMarkRows.size()> SummariseMarks(std::span<const MarkedBet> bets) {
