@@ -51,15 +51,15 @@ const history::LineMovement* Analysis::MovementOf(const MatchRow& row) const {
   return history_.MovementOf(row);
 }
 
-std::vector<history::MarkedBet> Analysis::MarkedBets(std::optional<int> last_days) {
+std::vector<MarkedBet> Analysis::MarkedBets(std::optional<int> last_days) {
   return history_.Store().MarkedBets(last_days, history_.Today());
 }
 
-history::BetSaved Analysis::RecordBet(Grid grid, std::size_t row, const history::BetTerms& terms) {
+history::BetSaved Analysis::RecordBet(Grid grid, std::size_t row, const BetTerms& terms) {
   return history_.RecordBet(Rows(grid).at(row), config_.short_date_format, terms);
 }
 
-history::Status Analysis::EditBet(std::int64_t id, const history::BetTerms& terms) {
+history::Status Analysis::EditBet(std::int64_t id, const BetTerms& terms) {
   return history_.Write(
       [id, terms](history::HistoryStore& store) { return store.EditBet(id, terms); });
 }
@@ -68,7 +68,7 @@ history::Status Analysis::DeleteBet(std::int64_t id) {
   return history_.Write([id](history::HistoryStore& store) { return store.DeleteBet(id); });
 }
 
-std::vector<history::UserBet> Analysis::Bets(std::optional<int> last_days) {
+std::vector<UserBet> Analysis::Bets(std::optional<int> last_days) {
   return history_.Store().Bets(last_days, history_.Today());
 }
 

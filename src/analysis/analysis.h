@@ -24,8 +24,8 @@
 #include "base/page_report.h"
 #include "base/run_hooks.h"
 #include "history/line_movement.h"
-#include "history/marked_bet.h"
-#include "history/user_bet.h"
+#include "marks/marked_bet.h"
+#include "marks/user_bet.h"
 #include "stats/match_stats.h"
 #include "stats/stats_pass.h"
 #include "web/http_client.h"
@@ -83,15 +83,15 @@ class Analysis {
   // `last_days` days (nothing: all), the user's calendar day by the history's
   // clock, and why the last run's history (or its opening) was not saved.
   const history::LineMovement* MovementOf(const MatchRow& row) const;
-  std::vector<history::MarkedBet> MarkedBets(std::optional<int> last_days);
+  std::vector<MarkedBet> MarkedBets(std::optional<int> last_days);
   Date HistoryToday() const { return history_.Today(); }
   // The user's own bets (history/user_bet.h): one on a table's row, kept
   // with the time; a bet's terms changed, or the bet deleted; the bets on
   // matches of the last `last_days` days (nothing: all), by kick-off.
-  history::BetSaved RecordBet(Grid grid, std::size_t row, const history::BetTerms& terms);
-  history::Status EditBet(std::int64_t id, const history::BetTerms& terms);
+  history::BetSaved RecordBet(Grid grid, std::size_t row, const BetTerms& terms);
+  history::Status EditBet(std::int64_t id, const BetTerms& terms);
   history::Status DeleteBet(std::int64_t id);
-  std::vector<history::UserBet> Bets(std::optional<int> last_days);
+  std::vector<UserBet> Bets(std::optional<int> last_days);
   const std::optional<history::Status>& HistoryFailure() const { return history_.Failure(); }
   // Waits until every write posted to the history so far is done (the
   // settlements a pass posts without waiting), as a program without a

@@ -57,7 +57,7 @@ history::Status RunHistory::Write(const history::HistoryWriter::Write& write) {
 }
 
 history::BetSaved RunHistory::RecordBet(const MatchRow& row, const std::string& date_pattern,
-                                        const history::BetTerms& terms) {
+                                        const BetTerms& terms) {
   MatchRow as_written = row;
   const auto names = names_of_.find(RowKey(row));
   if (names != names_of_.end()) {

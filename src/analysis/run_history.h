@@ -40,7 +40,7 @@ class RunHistory {
   // The user's bet on one of the last run's rows (its match found by the
   // names the line wrote), kept with the clock's time.
   history::BetSaved RecordBet(const MatchRow& row, const std::string& date_pattern,
-                              const history::BetTerms& terms);
+                              const BetTerms& terms);
   // Waits for every write posted so far (a program without a window before
   // it ends, a test before it reads the file).
   void Flush();

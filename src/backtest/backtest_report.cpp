@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include "backtest/match_marks.h"
+#include <utility>
 
 namespace kavero {
 namespace {
@@ -29,18 +28,18 @@ class Marker {
       : settings_(settings), value_(settings.thresholds.size()) {}
 
   void Add(const ReplayedMatch& match) {
-    if (const auto side = Step1Mark(match.step1)) {
-      PlaceOnce(*side == BetSide::kOver ? fixed_[0] : fixed_[1], match, *side);
-    }
-    if (const auto side = Step2Mark(match.step2)) {
-      PlaceOnce(*side == BetSide::kOver ? fixed_[2] : fixed_[3], match, *side);
+    for (const auto& [step, value] :
+         {std::pair(MarkRule::kStep1, match.step1), std::pair(MarkRule::kStep2, match.step2)}) {
+      if (const auto side = StepMark(step, value)) {
+        PlaceOnce(fixed_[static_cast<std::size_t>(RowOf({step, *side}))], match, *side);
+      }
     }
     const auto over = ValueEdge(match, BetSide::kOver, settings_);
     const auto under = ValueEdge(match, BetSide::kUnder, settings_);
     for (std::size_t i = 0; i < settings_.thresholds.size(); ++i) {
       const double threshold = settings_.thresholds[i];
-      const bool on_over = over && *over >= threshold;
-      const bool on_under = under && *under >= threshold;
+      const bool on_over = over && ValueMarked(*over, threshold);
+      const bool on_under = under && ValueMarked(*under, threshold);
       if (on_over || on_under) ++value_[i].matches;
       if (on_over) Place(value_[i], match, BetSide::kOver, *over);
       if (on_under) Place(value_[i], match, BetSide::kUnder, *under);
@@ -52,12 +51,12 @@ class Marker {
   std::vector<MarkSummary> Summaries() const {
     std::vector<MarkSummary> summaries;
     for (std::size_t i = 0; i < fixed_.size(); ++i) {
-      summaries.push_back(Summary(kAllMarks[i], 0, fixed_[i]));
+      summaries.push_back(Summary(kMarkRows[i], 0, fixed_[i]));
     }
     for (std::size_t i = 0; i < value_.size(); ++i) {
-      summaries.push_back(Summary(Mark::kValue, settings_.thresholds[i], value_[i]));
+      summaries.push_back(Summary(MarkRow::kValue, settings_.thresholds[i], value_[i]));
     }
-    summaries.push_back(Summary(Mark::kBlind, 0, blind_));
+    summaries.push_back(Summary(std::nullopt, 0, blind_));
     return summaries;
   }
 
@@ -73,29 +72,17 @@ class Marker {
           side == BetSide::kOver ? match.model->over.edge : match.model->under.edge);
   }
 
-  static MarkSummary Summary(Mark mark, double threshold, const MarkBets& bets) {
+  static MarkSummary Summary(std::optional<MarkRow> mark, double threshold, const MarkBets& bets) {
     MarkSummary summary{mark, threshold, bets.matches, SummariseBets(bets.bets), 0, {}};
     if (!bets.bets.empty()) {
       summary.stated_edge = bets.stated_edge / static_cast<double>(bets.bets.size());
     }
-    ClvRecord& clv = summary.clv;
-    clv.bets = static_cast<int>(bets.clv.size());
-    if (clv.bets > 0) {
-      double sum = 0;
-      int beat = 0;
-      for (const double value : bets.clv) {
-        sum += value;
-        if (value > 0) ++beat;
-      }
-      clv.mean = sum / clv.bets;
-      clv.beat_share = static_cast<double>(beat) / clv.bets;
-      clv.interval = MeanInterval(bets.clv, -1);
-    }
+    summary.clv = SummariseClv(bets.clv);
     return summary;
   }
 
   const BacktestSettings& settings_;
-  std::array<MarkBets, 4> fixed_;  // the step marks, in kAllMarks order
+  std::array<MarkBets, 4> fixed_;  // the step marks, in kMarkRows order
   std::vector<MarkBets> value_;    // per threshold
   MarkBets blind_;
 };

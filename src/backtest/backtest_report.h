@@ -1,21 +1,16 @@
 #pragma once
 // The figures of a backtest: what was read, what each mark has been worth, and
 // how well the window's chance of over 2.5 and the market's fair chance did.
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "backtest/input_notes.h"
-#include "backtest/mark_record.h"
 #include "backtest/replay.h"
-#include "base/goals_outlook.h"
+#include "marks/bet_returns.h"
+#include "marks/mark.h"
 
 namespace kavero {
-
-enum class Mark { kStep1Green, kStep1Red, kStep2Green, kStep2Red, kValue, kBlind };
-inline constexpr std::array kAllMarks = {Mark::kStep1Green, Mark::kStep1Red, Mark::kStep2Green,
-                                         Mark::kStep2Red,   Mark::kValue,    Mark::kBlind};
 
 // What a backtest reads and how its value mark judges a price.
 struct BacktestSettings {
@@ -25,19 +20,10 @@ struct BacktestSettings {
   std::vector<double> thresholds{kMarkedEdge};
 };
 
-// Closing-line value: what a bet's price was worth against the closing fair
-// chance of its side, price × chance − 1.
-struct ClvRecord {
-  int bets = 0;  // the bets with both closing prices
-  double mean = 0;
-  std::optional<Interval> interval;  // 95 %; nothing on too few bets
-  double beat_share = 0;             // share of them whose price beat the close
-};
-
 struct MarkSummary {
-  Mark mark = Mark::kBlind;
-  double threshold = 0;  // of the value mark
-  int matches = 0;       // matches it marked (the value mark may mark both sides of one)
+  std::optional<MarkRow> mark;  // nothing for the blind bets: both sides of every match
+  double threshold = 0;         // of the value mark
+  int matches = 0;              // matches it marked (the value mark may mark both sides of one)
   MarkRecord record;
   double stated_edge = 0;  // the mean edge the window (or the fair source) saw on the marked side
   ClvRecord clv;
@@ -74,7 +60,7 @@ struct BacktestReport {
   int without_close = 0;  // ... without both closing prices, where there is a closing source
   double over_rate = 0;
   std::vector<InputNote> notes;    // in the order read
-  std::vector<MarkSummary> marks;  // in kAllMarks order, a value mark per threshold
+  std::vector<MarkSummary> marks;  // in kMarkRows order, a value mark per threshold, then blind
   std::vector<CalibrationBucket> model_calibration, market_calibration;  // non-empty buckets
   Scores model, market, base_rate;
   BacktestError error = BacktestError::kNone;

@@ -4,14 +4,12 @@
 #include <vector>
 
 #include "backtest/exact_number.h"
-#include "backtest/marks_record.h"
 #include "base/encoding.h"
+#include "marks/marked_bets_record.h"
 #include "results/csv_text.h"
 
 namespace kavero {
 namespace {
-
-using history::MarkedBet;
 
 constexpr std::array<std::string_view, 5> kRowNames = {"step1_green", "step1_red", "step2_green",
                                                        "step2_red", "value"};
@@ -74,7 +72,7 @@ std::string MarkedBetsCsv(std::span<const MarkedBet> bets, char decimal_separato
                        Cp1251ToUtf8(bet.home),
                        Cp1251ToUtf8(bet.away),
                        std::string(kRowNames[static_cast<std::size_t>(RowOf(bet.mark))]),
-                       bet.side == history::OddsSide::kOver ? "over" : "under",
+                       bet.mark.side == BetSide::kOver ? "over" : "under",
                        std::to_string(bet.home_goals),
                        std::to_string(bet.away_goals),
                        bet.first.stamp,

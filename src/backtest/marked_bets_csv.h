@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "history/marked_bet.h"
+#include "marks/marked_bet.h"
 
 namespace kavero {
 
@@ -12,6 +12,6 @@ namespace kavero {
 // where decimals are written with a comma); ISO dates, UTF-8 names, chances
 // and returns as plain decimals of the stake with an ASCII minus, a total
 // that was not seen or a chance that was not known left empty.
-std::string MarkedBetsCsv(std::span<const history::MarkedBet> bets, char decimal_separator);
+std::string MarkedBetsCsv(std::span<const MarkedBet> bets, char decimal_separator);
 
 }  // namespace kavero

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "backtest/exact_number.h"
-#include "backtest/match_marks.h"
+#include "marks/mark.h"
 #include "results/csv_text.h"
 
 namespace kavero {
@@ -23,8 +23,8 @@ std::string SideText(std::optional<BetSide> side) {
 
 std::string EdgeMarkText(const std::optional<double>& over, const std::optional<double>& under,
                          double threshold) {
-  const bool on_over = over && *over >= threshold;
-  const bool on_under = under && *under >= threshold;
+  const bool on_over = over && ValueMarked(*over, threshold);
+  const bool on_under = under && ValueMarked(*under, threshold);
   if (on_over && on_under) return "over under";
   return on_over ? "over" : on_under ? "under" : "";
 }
@@ -58,8 +58,8 @@ std::vector<std::string> Row(const Replay& replay, const ReplayedMatch& replayed
           std::to_string(match.away_goals),
           ExactNumber(replayed.step1),
           ExactNumber(replayed.step2),
-          SideText(Step1Mark(replayed.step1)),
-          SideText(Step2Mark(replayed.step2)),
+          SideText(StepMark(MarkRule::kStep1, replayed.step1)),
+          SideText(StepMark(MarkRule::kStep2, replayed.step2)),
           ExactOrEmpty(over_chance),
           PriceText(match.bet.over),
           PriceText(match.bet.under),

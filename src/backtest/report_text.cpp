@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "marks/mark.h"
 #include "results/general_format.h"
-#include "stats/indicator_rules.h"
 
 namespace kavero {
 namespace {
@@ -74,28 +74,27 @@ std::string Table(const std::vector<std::vector<std::string>>& rows) {
 
 }  // namespace
 
-std::string MarkLabel(Mark mark, const ReportWords& words, double threshold,
+std::string MarkLabel(std::optional<MarkRow> mark, const ReportWords& words, double threshold,
                       std::string_view fair) {
   const Writer writer(words);
   const auto number = [&](double value) {
     const std::string text = FormatGeneral(std::abs(value), words.decimal_point);
     return value < 0 ? "\xE2\x88\x92" + text : text;
   };
-  switch (mark) {
-    case Mark::kStep1Green:
-      return Fill(words.step1_green, {number(kStep1GreenFrom)});
-    case Mark::kStep1Red:
-      return Fill(words.step1_red, {number(kStep1RedUpTo)});
-    case Mark::kStep2Green:
-      return Fill(words.step2_green, {number(kStep2GreenFrom)});
-    case Mark::kStep2Red:
-      return Fill(words.step2_red, {number(kStep2RedUpTo)});
-    case Mark::kValue:
-      return fair.empty() ? Fill(words.value_mark, {writer.SignedPercent(threshold)})
-                          : Fill(words.value_fair,
-                                 {writer.SignedPercent(threshold), PriceChoiceName(fair, words)});
-    case Mark::kBlind:
-      return std::string(words.blind);
+  if (!mark) return std::string(words.blind);
+  switch (*mark) {
+    case MarkRow::kStep1Green:
+      return Fill(words.step1_green, {number(kStep1Thresholds.green_from)});
+    case MarkRow::kStep1Red:
+      return Fill(words.step1_red, {number(kStep1Thresholds.red_up_to)});
+    case MarkRow::kStep2Green:
+      return Fill(words.step2_green, {number(kStep2Thresholds.green_from)});
+    case MarkRow::kStep2Red:
+      return Fill(words.step2_red, {number(kStep2Thresholds.red_up_to)});
+    case MarkRow::kValue:
+      return fair.empty()
+                 ? Fill(words.value_mark, {writer.SignedPercent(threshold)})
+                 : Fill(words.value_fair, {writer.SignedPercent(threshold), PriceChoiceName(fair, words)});
   }
   return {};
 }
@@ -150,7 +149,7 @@ std::string Marks(const BacktestReport& report, const ReportWords& words, const 
                                                   : "(" + std::string(words.too_few) + ")"));
       rows.back().push_back(writer.Percent(summary.clv.beat_share));
     }
-    if (summary.mark == Mark::kValue) {
+    if (summary.mark == MarkRow::kValue) {
       stated +=
           "  " +
           Fill(report.fair.empty() ? words.stated_edge : words.stated_edge_fair,

@@ -1,5 +1,6 @@
 #pragma once
 // The backtest's report as plain text, one line per figure, tables in columns.
+#include <optional>
 #include <string>
 
 #include "backtest/backtest_report.h"
@@ -8,9 +9,10 @@
 namespace kavero {
 
 // "Step1 ≥ 5 (green), over" and the like, with the window's own thresholds;
-// the value mark's with its threshold and, where it has one, its fair source.
-std::string MarkLabel(Mark mark, const ReportWords& words, double threshold = kMarkedEdge,
-                      std::string_view fair = {});
+// the value mark's with its threshold and, where it has one, its fair source;
+// the blind bets' without a mark.
+std::string MarkLabel(std::optional<MarkRow> mark, const ReportWords& words,
+                      double threshold = kMarkedEdge, std::string_view fair = {});
 
 // The report; where it has an error, that sentence and the notes.
 std::string FormatReport(const BacktestReport& report, const ReportWords& words);

@@ -10,9 +10,6 @@
 namespace kavero {
 namespace {
 
-using history::BetOutcome;
-using history::UserBet;
-
 std::string Number(double value, char decimal_point) {
   std::string text = ExactNumber(value);
   for (char& c : text) {
@@ -21,21 +18,21 @@ std::string Number(double value, char decimal_point) {
   return text;
 }
 
-std::string OutcomeText(BetOutcome outcome) {
+std::string OutcomeText(UserBetOutcome outcome) {
   switch (outcome) {
-    case BetOutcome::kOpen:
+    case UserBetOutcome::kOpen:
       return "open";
-    case BetOutcome::kWon:
+    case UserBetOutcome::kWon:
       return "won";
-    case BetOutcome::kLost:
+    case UserBetOutcome::kLost:
       return "lost";
-    case BetOutcome::kVoid:
+    case UserBetOutcome::kVoid:
       return "void";
-    case BetOutcome::kHalfWon:
+    case UserBetOutcome::kHalfWon:
       return "half_won";
-    case BetOutcome::kHalfLost:
+    case UserBetOutcome::kHalfLost:
       return "half_lost";
-    case BetOutcome::kConflict:
+    case UserBetOutcome::kConflict:
       return "conflict";
   }
   return {};
@@ -65,7 +62,7 @@ std::string UserBetsCsv(std::span<const UserBet> bets, char decimal_separator) {
        "return", "note"}};
   records.reserve(bets.size() + 1);
   for (const UserBet& bet : bets) {
-    const bool over = bet.terms.side == history::OddsSide::kOver;
+    const bool over = bet.terms.side == BetSide::kOver;
     records.push_back(
         {IsoTime(bet.recorded_at), bet.day, bet.kickoff, Cp1251ToUtf8(bet.championship),
          Cp1251ToUtf8(bet.home), Cp1251ToUtf8(bet.away), over ? "over" : "under",

@@ -4,13 +4,13 @@
 #include <span>
 #include <string>
 
-#include "history/user_bet.h"
+#include "marks/user_bet.h"
 
 namespace kavero {
 
 // In the conventions of the table export for `decimal_separator`, as
 // MarkedBetsCsv: ISO dates, UTF-8 names, plain decimals with an ASCII minus,
 // what is not known (an open bet's return, a missing close) left empty.
-std::string UserBetsCsv(std::span<const history::UserBet> bets, char decimal_separator);
+std::string UserBetsCsv(std::span<const UserBet> bets, char decimal_separator);
 
 }  // namespace kavero

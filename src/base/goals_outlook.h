@@ -20,7 +20,4 @@ struct GoalsModel {
   SideOutlook under, over;
 };
 
-// The edge from which an odds cell is marked.
-inline constexpr double kMarkedEdge = 0.05;
-
 }  // namespace kavero

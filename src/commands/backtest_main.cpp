@@ -10,7 +10,7 @@
 #include "backtest/backtest_options.h"
 #include "backtest/backtest_run.h"
 #include "backtest/calibration_fit.h"
-#include "backtest/mark_records.h"
+#include "backtest/mark_records_file.h"
 #include "backtest/matches_csv.h"
 #include "backtest/report_text.h"
 #include "plots/backtest_plot.h"

@@ -12,8 +12,8 @@ namespace {
 constexpr std::string_view kUnder = "under";
 constexpr std::string_view kOver = "over";
 
-std::string_view SideName(OddsSide side) {
-  return side == OddsSide::kUnder ? kUnder : kOver;
+std::string_view SideName(BetSide side) {
+  return side == BetSide::kUnder ? kUnder : kOver;
 }
 
 bool Valid(const BetTerms& terms) {
@@ -21,38 +21,7 @@ bool Valid(const BetTerms& terms) {
          terms.stake > 0 && std::isfinite(terms.total) && terms.total >= 0;
 }
 
-// One stake on a half or whole line: +1 won, -1 lost, 0 void.
-int Leg(OddsSide side, double total, int goals) {
-  const double over_by = goals - total;
-  if (std::fabs(over_by) < 1e-9) return 0;
-  return (over_by > 0) == (side == OddsSide::kOver) ? 1 : -1;
-}
-
 }  // namespace
-
-BetSettlement SettleBet(const BetTerms& terms, int goals) {
-  // A quarter line splits the stake over the two lines a quarter either side.
-  const bool quarter = std::fmod(std::fabs(terms.total * 4), 2.0) == 1.0;
-  const int legs[2] = {Leg(terms.side, terms.total - (quarter ? 0.25 : 0), goals),
-                       Leg(terms.side, terms.total + (quarter ? 0.25 : 0), goals)};
-  BetSettlement settled;
-  for (const int leg : legs) {
-    settled.profit += terms.stake / 2 * (leg > 0 ? terms.price - 1 : leg < 0 ? -1 : 0);
-  }
-  const int sum = legs[0] + legs[1];
-  settled.outcome = sum == 2    ? BetOutcome::kWon
-                    : sum == 1  ? BetOutcome::kHalfWon
-                    : sum == 0  ? BetOutcome::kVoid
-                    : sum == -1 ? BetOutcome::kHalfLost
-                                : BetOutcome::kLost;
-  return settled;
-}
-
-std::optional<double> ClosingLineValue(double price, OddsSide side, double under, double over) {
-  if (!(under > 1) || !(over > 1)) return std::nullopt;
-  const double implied = side == OddsSide::kUnder ? 1 / under : 1 / over;
-  return price * implied / (1 / under + 1 / over) - 1;
-}
 
 BetSaved HistoryStore::RecordBet(const MatchRow& row, std::string_view date_pattern,
                                  const BetTerms& terms, std::int64_t now) {
@@ -120,7 +89,7 @@ std::vector<UserBet> HistoryStore::Bets(std::optional<int> last_days, const Date
     while (list.Step() == SQLITE_ROW) {
       UserBet bet;
       bet.id = list.Int(0);
-      bet.terms = {list.Text(1) == kUnder ? OddsSide::kUnder : OddsSide::kOver,
+      bet.terms = {list.Text(1) == kUnder ? BetSide::kUnder : BetSide::kOver,
                    list.Real(2).value_or(0), list.Real(3).value_or(0), list.Real(4).value_or(0),
                    list.Text(6)};
       bet.recorded_at = list.Int(5);
@@ -144,7 +113,7 @@ std::vector<UserBet> HistoryStore::Bets(std::optional<int> last_days, const Date
         bet.outcome = settled.outcome;
         bet.profit = settled.profit;
       } else if (recorded > 1) {
-        bet.outcome = BetOutcome::kConflict;
+        bet.outcome = UserBetOutcome::kConflict;
         bet.home_goals.reset();
         bet.away_goals.reset();
       }
@@ -153,7 +122,7 @@ std::vector<UserBet> HistoryStore::Bets(std::optional<int> last_days, const Date
         const auto line = ReadDecimal(closing->seen.total);
         const auto under = ReadDecimal(closing->seen.under);
         const auto over = ReadDecimal(closing->seen.over);
-        const auto price = bet.terms.side == OddsSide::kUnder ? under : over;
+        const auto price = bet.terms.side == BetSide::kUnder ? under : over;
         if (line && price) bet.closing = PriceSeen{closing->stamp, *line, *price};
         // The closing prices say something of this bet only on its own total.
         if (line && under && over && std::fabs(*line - bet.terms.total) < 1e-9) {

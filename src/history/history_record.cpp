@@ -1,10 +1,9 @@
 #include <sqlite3.h>
 
-#include <array>
-
 #include "base/scores.h"
 #include "history/day_text.h"
 #include "history/history_store.h"
+#include "marks/mark.h"
 
 namespace kavero::history {
 namespace {
@@ -15,16 +14,9 @@ struct Sighting {
   int marks = 0;
 };
 
-constexpr std::array<std::pair<Mark, OddsSide>, 6> kMarkSides = {{{kStep1Green, OddsSide::kOver},
-                                                                  {kStep1Red, OddsSide::kUnder},
-                                                                  {kStep2Green, OddsSide::kOver},
-                                                                  {kStep2Red, OddsSide::kUnder},
-                                                                  {kValueUnder, OddsSide::kUnder},
-                                                                  {kValueOver, OddsSide::kOver}}};
-
-std::optional<PriceSeen> Price(const Sighting& seen, OddsSide side) {
+std::optional<PriceSeen> Price(const Sighting& seen, BetSide side) {
   const auto line = ReadDecimal(seen.total);
-  const auto price = ReadDecimal(side == OddsSide::kUnder ? seen.under : seen.over);
+  const auto price = ReadDecimal(side == BetSide::kUnder ? seen.under : seen.over);
   if (!line || !price) return std::nullopt;
   return PriceSeen{seen.stamp, *line, *price};
 }
@@ -37,11 +29,11 @@ int MarksBeforeKickOff(const std::vector<Sighting>& seen) {
   bool steps = false, value = false;
   for (auto it = seen.rbegin(); it != seen.rend(); ++it) {
     if (!steps && it->step1) {
-      marks |= it->marks & kStepMarks;
+      marks |= it->marks & kStepMarkBits;
       steps = true;
     }
     if (!value && it->chance_over) {
-      marks |= it->marks & kValueMarks;
+      marks |= it->marks & kValueMarkBits;
       value = true;
     }
   }
@@ -98,13 +90,12 @@ std::vector<MarkedBet> HistoryStore::MarkedBets(std::optional<int> last_days, co
       if (seen.empty()) continue;
       const int marks = MarksBeforeKickOff(seen);
       const Sighting* model = LastWithModel(seen);
-      for (const auto& [mark, side] : kMarkSides) {
-        if ((marks & mark) == 0) continue;
-        const auto first = Price(seen.front(), side);
-        const auto last = Price(seen.back(), side);
+      for (const Mark mark : kMarks) {
+        if ((marks & MarkBit(mark)) == 0) continue;
+        const auto first = Price(seen.front(), mark.side);
+        const auto last = Price(seen.back(), mark.side);
         if (!first || !last) continue;  // no price that could have been taken
         bet.mark = mark;
-        bet.side = side;
         bet.first = *first;
         bet.last = *last;
         if (kickoff_at) {
@@ -117,7 +108,7 @@ std::vector<MarkedBet> HistoryStore::MarkedBets(std::optional<int> last_days, co
           }
         }
         if (model) {
-          const bool under = side == OddsSide::kUnder;
+          const bool under = mark.side == BetSide::kUnder;
           bet.fair_chance = under ? model->fair_under : model->fair_over;
           bet.model_chance = under ? model->chance_under : model->chance_over;
         }

@@ -6,6 +6,7 @@
 
 #include "history/day_text.h"
 #include "history/history_store.h"
+#include "marks/mark.h"
 
 namespace kavero::history {
 namespace {
@@ -33,8 +34,8 @@ bool SameSteps(const Seen& a, const Seen& b) {
 }
 
 void KeepColoursOf(const Seen& latest, Seen& seen) {
-  if ((seen.marks & kStepMarks) == 0 && seen.step1 && SameSteps(latest, seen)) {
-    seen.marks |= latest.marks & kStepMarks;
+  if ((seen.marks & kStepMarkBits) == 0 && seen.step1 && SameSteps(latest, seen)) {
+    seen.marks |= latest.marks & kStepMarkBits;
   }
 }
 
@@ -175,27 +176,7 @@ class RunWriter {
   Statement team_, spelling_, match_, latest_, extend_, add_;
 };
 
-bool IsGreen(CellColour colour) {
-  return colour == CellColour::kGreen;
-}
-bool IsRed(CellColour colour) {
-  return colour == CellColour::kRed;
-}
-
 }  // namespace
-
-int RowMarks(const MatchRow& row) {
-  int marks = 0;
-  if (IsGreen(row.step1_colour)) marks |= kStep1Green;
-  if (IsRed(row.step1_colour)) marks |= kStep1Red;
-  if (IsGreen(row.step2_colour)) marks |= kStep2Green;
-  if (IsRed(row.step2_colour)) marks |= kStep2Red;
-  if (row.goals_model) {
-    if (row.goals_model->under.edge >= kMarkedEdge) marks |= kValueUnder;
-    if (row.goals_model->over.edge >= kMarkedEdge) marks |= kValueOver;
-  }
-  return marks;
-}
 
 Status HistoryStore::SaveRun(const RunRecord& run) {
   if (!db_.IsOpen()) return {Problem::kCannotOpen, "the history file is not open"};

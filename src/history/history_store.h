@@ -12,10 +12,10 @@
 #include "base/match_table.h"
 #include "history/history_status.h"
 #include "history/line_movement.h"
-#include "history/marked_bet.h"
 #include "history/run_record.h"
 #include "history/sqlite_db.h"
-#include "history/user_bet.h"
+#include "marks/marked_bet.h"
+#include "marks/user_bet.h"
 #include "stats/match_stats.h"
 
 namespace kavero::history {

@@ -11,8 +11,8 @@ namespace {
 constexpr std::string_view kArrow = "\xE2\x86\x92";  // U+2192
 constexpr std::string_view kMinus = "\xE2\x88\x92";  // U+2212
 
-std::string Price(const LineSighting& seen, OddsSide side, bool with_total) {
-  std::string text = side == OddsSide::kUnder ? seen.under : seen.over;
+std::string Price(const LineSighting& seen, BetSide side, bool with_total) {
+  std::string text = side == BetSide::kUnder ? seen.under : seen.over;
   if (with_total) text += " (" + seen.total + ")";
   return text;
 }
@@ -31,7 +31,7 @@ std::string Change(double from, double to, char decimal_separator) {
 
 }  // namespace
 
-std::string MovementHint(const LineMovement& movement, OddsSide side, Language language,
+std::string MovementHint(const LineMovement& movement, BetSide side, Language language,
                          char decimal_separator) {
   const LineSighting& latest = movement.Latest();
   const bool total_moved = movement.first.total != latest.total;
@@ -49,8 +49,8 @@ std::string MovementHint(const LineMovement& movement, OddsSide side, Language l
   std::string hint = before + (english ? " at " : " \xD0\xB2 ") + movement.first.clock + " " +
                      std::string(kArrow) + " " + after + std::string(when);
   const auto from =
-      ReadDecimal(side == OddsSide::kUnder ? movement.first.under : movement.first.over);
-  const auto to = ReadDecimal(side == OddsSide::kUnder ? latest.under : latest.over);
+      ReadDecimal(side == BetSide::kUnder ? movement.first.under : movement.first.over);
+  const auto to = ReadDecimal(side == BetSide::kUnder ? latest.under : latest.over);
   if (from && to && *from > 0) hint += ", " + Change(*from, *to, decimal_separator);
   return hint;
 }

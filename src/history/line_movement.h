@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/language.h"
+#include "marks/mark.h"
 
 namespace kavero::history {
 
@@ -28,14 +29,12 @@ struct LineMovement {
   }
 };
 
-enum class OddsSide { kUnder, kOver };
-
 // "1.95 at 10:02 → 1.80 now, −7.7 %" for one odds cell ("" when that side did
 // not move), the totals added when they differ; after kick-off "… → 1.80 at
 // the close, …", the closing price beside the first. The arrow and the minus sign
 // have no Windows-1251 code, so this text alone is UTF-8, made for the window
 // to show as it stands; the prices inside are ASCII either way.
-std::string MovementHint(const LineMovement& movement, OddsSide side, Language language,
+std::string MovementHint(const LineMovement& movement, BetSide side, Language language,
                          char decimal_separator);
 
 }  // namespace kavero::history

@@ -29,18 +29,4 @@ struct RunRecord {
   std::vector<LineNames> line_names;
 };
 
-// The marks a row shows, as bits.
-enum Mark : int {
-  kStep1Green = 1,
-  kStep1Red = 2,
-  kStep2Green = 4,
-  kStep2Red = 8,
-  kValueUnder = 16,  // the under cell bold on blue
-  kValueOver = 32,
-};
-inline constexpr int kStepMarks = kStep1Green | kStep1Red | kStep2Green | kStep2Red;
-inline constexpr int kValueMarks = kValueUnder | kValueOver;
-
-int RowMarks(const MatchRow& row);
-
 }  // namespace kavero::history

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/text_cuts.h"
+#include "marks/mark.h"
 
 namespace kavero {
 namespace {
@@ -42,9 +43,8 @@ double RoundDecimal(double value, int significant, int decimals) {
   return std::copysign(result, value);
 }
 
-void MarkCell(CellColour& colour, double value, double red_up_to, double green_from) {
-  if (value <= red_up_to) colour = CellColour::kRed;
-  if (value >= green_from) colour = CellColour::kGreen;
+void MarkCell(CellColour& colour, MarkRule step, double value) {
+  if (const auto side = StepMark(step, value)) colour = ColourOf(*side);
 }
 
 }  // namespace
@@ -69,8 +69,8 @@ double RoundTwoDecimals(double value) {
 }
 
 void ApplyStepColours(MatchRow& row, double step1, double step2) {
-  MarkCell(row.step1_colour, step1, kStep1RedUpTo, kStep1GreenFrom);
-  MarkCell(row.step2_colour, step2, kStep2RedUpTo, kStep2GreenFrom);
+  MarkCell(row.step1_colour, MarkRule::kStep1, step1);
+  MarkCell(row.step2_colour, MarkRule::kStep2, step2);
 }
 
 void TranslateRecentResults(MatchStats& stats,

@@ -76,14 +76,14 @@ TEST_F(MyBetsTest, ABetIsRecordedShownEditedExportedAndDeleted) {
   ASSERT_NE(table, nullptr);
   ASSERT_EQ(table->rowCount(), 1);
   // Kept in the history with the line's own names for the match.
-  std::vector<history::UserBet> kept;
+  std::vector<UserBet> kept;
   {
     history::HistoryStore store;  // closed before the window writes again
     ASSERT_TRUE(store.OpenToRead(folder_.string(), std::chrono::seconds(5)).ok());
     kept = store.Bets(std::nullopt, {2026, 12, 10});
   }
   ASSERT_EQ(kept.size(), 1u);
-  EXPECT_EQ(kept[0].terms.side, history::OddsSide::kUnder);
+  EXPECT_EQ(kept[0].terms.side, BetSide::kUnder);
   EXPECT_DOUBLE_EQ(kept[0].terms.stake, 2);
   EXPECT_GT(kept[0].recorded_at, 0);
   EXPECT_EQ(table->item(0, 1)->text(), QString::fromStdString(Cp1251ToUtf8(kept[0].home)) +

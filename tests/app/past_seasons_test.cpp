@@ -214,7 +214,7 @@ TEST_F(PastSeasonsTest, TheMarksTableSortsByItsNumbersAndCopies) {
   const BacktestRun run = RunBacktest({KAVERO_BACKTEST_FIXTURES}, {});
   auto* marks = dialog->findChild<QTableWidget*>(QStringLiteral("PastSeasonsMarks"));
   ASSERT_EQ(marks->rowCount(), static_cast<int>(run.report.marks.size()));
-  EXPECT_EQ(marks->item(5, 0)->text().toStdString(), MarkLabel(Mark::kBlind, EnglishReportWords()));
+  EXPECT_EQ(marks->item(5, 0)->text().toStdString(), MarkLabel(std::nullopt, EnglishReportWords()));
   EXPECT_EQ(marks->item(5, 1)->text(), QString::number(run.report.marks[5].matches));
   marks->sortItems(1, Qt::DescendingOrder);
   EXPECT_EQ(marks->item(0, 1)->text(), QString::number(run.report.marks[5].matches));

@@ -194,7 +194,7 @@ TEST_F(BacktestRunTest, JudgesValueByAFairSourceAndMeasuresTheCloseByHand) {
   // It lost (two goals); against the close's 50 % its price was worth +4 %.
   for (const std::size_t at : {4u, 5u}) {
     const MarkSummary& value = report.marks[at];
-    EXPECT_EQ(value.mark, Mark::kValue);
+    EXPECT_EQ(value.mark, MarkRow::kValue);
     EXPECT_EQ(value.record.bets, 1) << at;
     EXPECT_EQ(value.record.won, 0);
     EXPECT_NEAR(value.stated_edge, 0.04, 1e-12);

@@ -8,7 +8,7 @@
 
 #include "backtest/backtest_run.h"
 #include "backtest/calibration_fit.h"
-#include "backtest/mark_records.h"
+#include "backtest/mark_records_file.h"
 #include "stats/goals_model.h"
 
 namespace kavero {
@@ -45,14 +45,12 @@ TEST_F(RealSeasons, TheCheckedInMarkRecordsAreWhatTheBacktestGives) {
 
 TEST(MarkRecords, ReadsWhatItWritesAndRefusesAnIncompleteText) {
   MarkRecords records{"2009-10", "2024-25", 5, 100, {}, -0.0189};
-  for (const Mark mark : kAllMarks) {
-    if (mark != Mark::kBlind) records.marks.push_back({mark, 20, 21, 0.55, 0.5, -0.0485});
-  }
+  for (const MarkRow mark : kMarkRows) records.marks.push_back({mark, 20, 21, 0.55, 0.5, -0.0485});
   const std::string text = MarkRecordsText(records);
   const auto read = ReadMarkRecords(text);
   ASSERT_TRUE(read);
   EXPECT_EQ(MarkRecordsText(*read), text);
-  EXPECT_EQ(read->marks[2].mark, Mark::kStep2Green);
+  EXPECT_EQ(read->marks[2].mark, MarkRow::kStep2Green);
   EXPECT_DOUBLE_EQ(read->marks[2].returned, -0.0485);
 
   const std::string without_value = text.substr(0, text.find("value "));

@@ -106,7 +106,7 @@ TEST_F(HistoryStoreTest, AVersion2FileWithRunsBecomesTextAndNumbersForAnyTool) {
   EXPECT_EQ(movement->closing, (LineSighting{"17:30", "2.5", "1.90", "1.90"}));
   EXPECT_EQ(store.ResultOf(rows[0], "dd.MM.yyyy").state, Settlement::kSettled);
   EXPECT_TRUE(
-      store.RecordBet(rows[0], "dd.MM.yyyy", {OddsSide::kOver, 2.5, 2, 1, ""}, 9).status.ok());
+      store.RecordBet(rows[0], "dd.MM.yyyy", {BetSide::kOver, 2.5, 2, 1, ""}, 9).status.ok());
   EXPECT_EQ(store.Bets(std::nullopt, kDay).at(0).home, alpha);
   Statement check(db.handle(), "PRAGMA integrity_check");
   ASSERT_EQ(check.Step(), SQLITE_ROW);
@@ -131,7 +131,7 @@ TEST_F(HistoryStoreTest, PastKickOffTheMovementShowsTheClosingLine) {
   ASSERT_TRUE(after);
   EXPECT_EQ(after->now.under, "3.00");
   EXPECT_EQ(after->closing, (LineSighting{"17:00", "2.5", "2.10", "1.85"}));
-  EXPECT_EQ(MovementHint(*after, OddsSide::kUnder, Language::kEnglish, '.'),
+  EXPECT_EQ(MovementHint(*after, BetSide::kUnder, Language::kEnglish, '.'),
             "1.95 at 10:00 \u2192 2.10 at the close, +7.7 %");
   // A time the line does not give as one: no kick-off, no closing line.
   MatchRow undated = Row("12.05.2024", "Gamma", "Delta");
@@ -194,7 +194,8 @@ TEST_F(HistoryStoreTest, TheRunAndGoTotalAllAfterItAreOneSightingWithItsMarks) {
   EXPECT_EQ(Count("sightings"), 3);
   Connection db;
   db.Open(File());
-  EXPECT_EQ(db.QueryInt("SELECT marks FROM sightings ORDER BY id DESC LIMIT 1"), kStep2Red);
+  EXPECT_EQ(db.QueryInt("SELECT marks FROM sightings ORDER BY id DESC LIMIT 1"),
+            MarkBit({MarkRule::kStep2, BetSide::kUnder}));
 }
 
 TEST_F(HistoryStoreTest, TheSameMatchUnderTwoSpellingsIsOneMatch) {

@@ -14,22 +14,22 @@ TEST(MovementHintTest, SaysWhereTheOddsStoodAndHowFarTheyMoved) {
                             LineSighting{"17:45", "2.5", "1.80", "2.00"}};
   struct Case {
     const LineMovement* movement;
-    OddsSide side;
+    BetSide side;
     Language language;
     char separator;
     std::string hint;
   };
   const Case cases[] = {
-      {&moved, OddsSide::kUnder, Language::kEnglish, '.',
+      {&moved, BetSide::kUnder, Language::kEnglish, '.',
        "1.95 at 10:02 \u2192 1.80 now, \u22127.7 %"},
-      {&moved, OddsSide::kOver, Language::kEnglish, ',', "1.85 at 10:02 \u2192 2.00 now, +8,1 %"},
-      {&moved, OddsSide::kUnder, Language::kRussian, '.',
+      {&moved, BetSide::kOver, Language::kEnglish, ',', "1.85 at 10:02 \u2192 2.00 now, +8,1 %"},
+      {&moved, BetSide::kUnder, Language::kRussian, '.',
        "1.95 \u0432 10:02 \u2192 1.80 \u0441\u0435\u0439\u0447\u0430\u0441, \u22127.7 %"},
-      {&new_total, OddsSide::kOver, Language::kEnglish, '.',
+      {&new_total, BetSide::kOver, Language::kEnglish, '.',
        "1.85 (2.5) at 10:02 \u2192 2.10 (3) now, +13.5 %"},
-      {&closed, OddsSide::kUnder, Language::kEnglish, '.',
+      {&closed, BetSide::kUnder, Language::kEnglish, '.',
        "1.95 at 10:02 \u2192 1.80 at the close, \u22127.7 %"},
-      {&closed, OddsSide::kOver, Language::kRussian, ',',
+      {&closed, BetSide::kOver, Language::kRussian, ',',
        "1.85 \u0432 10:02 \u2192 2.00 \u043f\u0440\u0438 "
        "\u0437\u0430\u043a\u0440\u044b\u0442\u0438\u0438, "
        "+8,1 %"},
@@ -39,7 +39,7 @@ TEST(MovementHintTest, SaysWhereTheOddsStoodAndHowFarTheyMoved) {
   }
   const LineMovement still{{"10:02", "2.5", "1.95", "1.85"}, {"12:30", "2.5", "1.95", "1.85"}};
   EXPECT_FALSE(still.Moved());
-  EXPECT_EQ(MovementHint(still, OddsSide::kUnder, Language::kEnglish, '.'), "");
+  EXPECT_EQ(MovementHint(still, BetSide::kUnder, Language::kEnglish, '.'), "");
 }
 
 }  // namespace

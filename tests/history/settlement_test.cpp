@@ -102,10 +102,9 @@ TEST_F(SettlementTest, MarkedBetsOfSettledMatchesCarryTheirPricesAndChances) {
 
   const auto bets = store_.MarkedBets(30, Date{2024, 5, 20});
   ASSERT_EQ(bets.size(), 2u);  // Step1 green and the value mark, both on over
-  EXPECT_EQ(bets[0].mark, kStep1Green);
-  EXPECT_EQ(bets[1].mark, kValueOver);
+  EXPECT_EQ(bets[0].mark, (Mark{MarkRule::kStep1, BetSide::kOver}));
+  EXPECT_EQ(bets[1].mark, (Mark{MarkRule::kValue, BetSide::kOver}));
   for (const MarkedBet& bet : bets) {
-    EXPECT_EQ(bet.side, OddsSide::kOver);
     EXPECT_EQ(bet.home, "Alpha");
     EXPECT_EQ(bet.home_goals, 3);
     EXPECT_EQ(bet.away_goals, 0);

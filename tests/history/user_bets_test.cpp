@@ -20,7 +20,7 @@ class UserBetsTest : public HistoryFolder {
       ASSERT_TRUE(store_.SaveRun(RunOf(rows, kDay, minutes)).ok());
     }
   }
-  std::int64_t Record(OddsSide side, double total, double price, double stake = 1) {
+  std::int64_t Record(BetSide side, double total, double price, double stake = 1) {
     const BetSaved saved = store_.RecordBet(match_, kPattern, {side, total, price, stake, ""}, 99);
     EXPECT_TRUE(saved.status.ok()) << saved.status.detail;
     return saved.id;
@@ -38,13 +38,13 @@ class UserBetsTest : public HistoryFolder {
 };
 
 TEST_F(UserBetsTest, ABetIsSettledAndMeasuredAgainstTheClosingLine) {
-  Record(OddsSide::kOver, 2.5, 2.00);
-  Record(OddsSide::kUnder, 2.5, 1.90, 2);
-  Record(OddsSide::kOver, 2.25, 1.90);  // a quarter line, all of it over 2 and 2.5
-  Record(OddsSide::kOver, 2.75, 2.00);  // half on 2.5 (won), half on 3 (void)
-  Record(OddsSide::kUnder, 3, 1.80);    // exactly three goals: the stake back
+  Record(BetSide::kOver, 2.5, 2.00);
+  Record(BetSide::kUnder, 2.5, 1.90, 2);
+  Record(BetSide::kOver, 2.25, 1.90);  // a quarter line, all of it over 2 and 2.5
+  Record(BetSide::kOver, 2.75, 2.00);  // half on 2.5 (won), half on 3 (void)
+  Record(BetSide::kUnder, 3, 1.80);    // exactly three goals: the stake back
   for (const UserBet& bet : store_.Bets(std::nullopt, kDay)) {
-    EXPECT_EQ(bet.outcome, BetOutcome::kOpen);
+    EXPECT_EQ(bet.outcome, UserBetOutcome::kOpen);
     EXPECT_FALSE(bet.profit);
   }
   Settle("2:1");
@@ -52,14 +52,16 @@ TEST_F(UserBetsTest, ABetIsSettledAndMeasuredAgainstTheClosingLine) {
   // At the close under 2.10, over 1.75: fair chances 1/2.10 and 1/1.75 scaled
   // to add up to 1, 5/11 under and 6/11 over.
   struct Expected {
-    BetOutcome outcome;
+    UserBetOutcome outcome;
     double profit;
     std::optional<double> clv;
   };
   const Expected expected[] = {
-      {BetOutcome::kWon, 1.00, 2.00 * 6 / 11 - 1}, {BetOutcome::kLost, -2.00, 1.90 * 5 / 11 - 1},
-      {BetOutcome::kWon, 0.90, std::nullopt},  // not the closing line's total
-      {BetOutcome::kHalfWon, 0.50, std::nullopt},  {BetOutcome::kVoid, 0.00, std::nullopt},
+      {UserBetOutcome::kWon, 1.00, 2.00 * 6 / 11 - 1},
+      {UserBetOutcome::kLost, -2.00, 1.90 * 5 / 11 - 1},
+      {UserBetOutcome::kWon, 0.90, std::nullopt},  // not the closing line's total
+      {UserBetOutcome::kHalfWon, 0.50, std::nullopt},
+      {UserBetOutcome::kVoid, 0.00, std::nullopt},
   };
   const auto bets = store_.Bets(30, Date{2024, 5, 20});
   ASSERT_EQ(bets.size(), std::size(expected));
@@ -91,14 +93,14 @@ TEST_F(UserBetsTest, ABetIsSettledAndMeasuredAgainstTheClosingLine) {
 }
 
 TEST_F(UserBetsTest, ABetIsEditedAndDeleted) {
-  const std::int64_t kept = Record(OddsSide::kUnder, 2.5, 1.90, 2);
-  const std::int64_t dropped = Record(OddsSide::kOver, 2.5, 2.00);
+  const std::int64_t kept = Record(BetSide::kUnder, 2.5, 1.90, 2);
+  const std::int64_t dropped = Record(BetSide::kOver, 2.5, 2.00);
   ASSERT_TRUE(
-      store_.EditBet(kept, {OddsSide::kUnder, 2.5, 2.20, 1, "\xEA\xF3\xEF\xEB\xE5\xED"}).ok());
+      store_.EditBet(kept, {BetSide::kUnder, 2.5, 2.20, 1, "\xEA\xF3\xEF\xEB\xE5\xED"}).ok());
   ASSERT_TRUE(store_.DeleteBet(dropped).ok());
   EXPECT_EQ(store_.DeleteBet(dropped).problem, Problem::kNotFound);
   EXPECT_EQ(store_.EditBet(dropped, {}).problem, Problem::kInvalid);
-  EXPECT_EQ(store_.EditBet(dropped, {OddsSide::kOver, 2.5, 2, 1, ""}).problem, Problem::kNotFound);
+  EXPECT_EQ(store_.EditBet(dropped, {BetSide::kOver, 2.5, 2, 1, ""}).problem, Problem::kNotFound);
   Settle("0:0");
   const auto bets = store_.Bets(std::nullopt, kDay);
   ASSERT_EQ(bets.size(), 1u);
@@ -107,18 +109,17 @@ TEST_F(UserBetsTest, ABetIsEditedAndDeleted) {
   EXPECT_EQ(bets[0].terms.stake, 1);
   EXPECT_EQ(bets[0].terms.note, "\xEA\xF3\xEF\xEB\xE5\xED");  // Windows-1251 in, as it went in
   EXPECT_EQ(bets[0].recorded_at, 99);
-  EXPECT_EQ(bets[0].outcome, BetOutcome::kWon);
+  EXPECT_EQ(bets[0].outcome, UserBetOutcome::kWon);
   EXPECT_NEAR(*bets[0].profit, 1.20, 1e-9);
   EXPECT_NEAR(*bets[0].clv, 2.20 * 5 / 11 - 1, 1e-9);
 
   EXPECT_EQ(store_
                 .RecordBet(Row("12.05.2024", "Gamma", "Delta"), kPattern,
-                           {OddsSide::kOver, 2.5, 2, 1, ""}, 1)
+                           {BetSide::kOver, 2.5, 2, 1, ""}, 1)
                 .status.problem,
             Problem::kNotFound);
-  EXPECT_EQ(
-      store_.RecordBet(match_, kPattern, {OddsSide::kOver, 2.5, 1.0, 1, ""}, 1).status.problem,
-      Problem::kInvalid);
+  EXPECT_EQ(store_.RecordBet(match_, kPattern, {BetSide::kOver, 2.5, 1.0, 1, ""}, 1).status.problem,
+            Problem::kInvalid);
 }
 
 }  // namespace

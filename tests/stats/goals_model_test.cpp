@@ -1,5 +1,6 @@
 #include "stats/goals_model.h"
 #include "base/scores.h"
+#include "marks/mark.h"
 
 #include <gtest/gtest.h>
 

@@ -30,7 +30,7 @@ QDoubleSpinBox* NumberBox(QWidget* parent, const char* name, double least, doubl
 }  // namespace
 
 QWidget* ShowBetForm(QWidget* owner, const BetForm& form, Language language, char decimal_separator,
-                     const std::function<bool(const history::BetTerms&)>& keep) {
+                     const std::function<bool(const BetTerms&)>& keep) {
   QDialog* dialog = FreshDialog(owner, form.name, form.title);
   auto* layout = new QFormLayout(dialog);
   layout->addRow(new QLabel(form.match, dialog));
@@ -39,7 +39,7 @@ QWidget* ShowBetForm(QWidget* owner, const BetForm& form, Language language, cha
   const QString total = GoalsLineText(form.terms.total, decimal_separator);
   side->addItem(Pick(language, "Under %1", "Меньше %1").arg(total));
   side->addItem(Pick(language, "Over %1", "Больше %1").arg(total));
-  side->setCurrentIndex(form.terms.side == history::OddsSide::kOver ? 1 : 0);
+  side->setCurrentIndex(form.terms.side == BetSide::kOver ? 1 : 0);
   layout->addRow(Pick(language, "Side:", "Сторона:"), side);
   // A price must be above 1, a stake above 0 (the history refuses others).
   auto* price = NumberBox(dialog, "BetPrice", 1.001, form.terms.price, decimal_separator);
@@ -56,8 +56,7 @@ QWidget* ShowBetForm(QWidget* owner, const BetForm& form, Language language, cha
   buttons->setObjectName(QStringLiteral("BetButtons"));
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog,
                    [dialog, side, price, stake, keep, terms = form.terms]() mutable {
-                     terms.side = side->currentIndex() == 1 ? history::OddsSide::kOver
-                                                            : history::OddsSide::kUnder;
+                     terms.side = side->currentIndex() == 1 ? BetSide::kOver : BetSide::kUnder;
                      terms.price = price->value();
                      terms.stake = stake->value();
                      if (keep(terms)) dialog->close();

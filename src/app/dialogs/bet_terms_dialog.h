@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "base/language.h"
-#include "history/user_bet.h"
+#include "marks/user_bet.h"
 
 class QWidget;
 
@@ -16,7 +16,7 @@ struct BetForm {
   QString name;   // the dialog's object name
   QString title;  // its window title
   QString match;  // the match, as the table shows it
-  history::BetTerms terms;
+  BetTerms terms;
   // The row's odds of each side, filled in as the price when the side is
   // switched; nothing for a bet already kept.
   std::optional<double> under_price, over_price;
@@ -25,6 +25,6 @@ struct BetForm {
 // Shows the form (one at a time); `keep` gets the terms on OK and answers
 // whether they were kept, the form staying open when not.
 QWidget* ShowBetForm(QWidget* owner, const BetForm& form, Language language, char decimal_separator,
-                     const std::function<bool(const history::BetTerms&)>& keep);
+                     const std::function<bool(const BetTerms&)>& keep);
 
 }  // namespace kavero::app

@@ -3,7 +3,7 @@
 // a signed return, with the decimal separator given.
 #include <QString>
 
-#include "backtest/mark_record.h"
+#include "marks/bet_returns.h"
 
 namespace kavero::app {
 

@@ -28,9 +28,6 @@
 namespace kavero::app {
 namespace {
 
-using history::BetOutcome;
-using history::UserBet;
-
 QString FromPage(const std::string& text) {
   return QString::fromStdString(Cp1251ToUtf8(text));
 }
@@ -39,27 +36,27 @@ QString MatchText(const UserBet& bet) {
   return FromPage(bet.home) + QStringLiteral(" – ") + FromPage(bet.away);
 }
 
-QString SideText(const history::BetTerms& terms, Language language, char decimal_separator) {
+QString SideText(const BetTerms& terms, Language language, char decimal_separator) {
   const QString total = GoalsLineText(terms.total, decimal_separator);
-  return terms.side == history::OddsSide::kOver ? Pick(language, "Over ", "Больше ") + total
-                                                : Pick(language, "Under ", "Меньше ") + total;
+  return terms.side == BetSide::kOver ? Pick(language, "Over ", "Больше ") + total
+                                      : Pick(language, "Under ", "Меньше ") + total;
 }
 
 QString OutcomeText(const UserBet& bet, Language language) {
   switch (bet.outcome) {
-    case BetOutcome::kOpen:
+    case UserBetOutcome::kOpen:
       return Pick(language, "open", "не сыграна");
-    case BetOutcome::kWon:
+    case UserBetOutcome::kWon:
       return Pick(language, "won", "выигрыш");
-    case BetOutcome::kLost:
+    case UserBetOutcome::kLost:
       return Pick(language, "lost", "проигрыш");
-    case BetOutcome::kVoid:
+    case UserBetOutcome::kVoid:
       return Pick(language, "void", "возврат");
-    case BetOutcome::kHalfWon:
+    case UserBetOutcome::kHalfWon:
       return Pick(language, "half won", "половина выиграна");
-    case BetOutcome::kHalfLost:
+    case UserBetOutcome::kHalfLost:
       return Pick(language, "half lost", "половина проиграна");
-    case BetOutcome::kConflict:
+    case UserBetOutcome::kConflict:
       return Pick(language, "scores differ", "счета расходятся");
   }
   return {};
@@ -209,13 +206,12 @@ QWidget* ShowMyBets(QWidget* owner, BetBook book, Language language, char decima
                                         bet->terms,
                                         std::nullopt,
                                         std::nullopt};
-                     ShowBetForm(
-                         dialog, form, language, decimal_separator,
-                         [id = bet->id, shared_book, fill, said](const history::BetTerms& terms) {
-                           if (!said(shared_book->edit(id, terms))) return false;
-                           fill();
-                           return true;
-                         });
+                     ShowBetForm(dialog, form, language, decimal_separator,
+                                 [id = bet->id, shared_book, fill, said](const BetTerms& terms) {
+                                   if (!said(shared_book->edit(id, terms))) return false;
+                                   fill();
+                                   return true;
+                                 });
                    });
   auto* delete_button =
       buttons->addButton(Pick(language, "Delete", "Удалить"), QDialogButtonBox::ActionRole);

@@ -7,25 +7,25 @@
 #include <optional>
 #include <vector>
 
-#include "backtest/user_bets_record.h"
 #include "base/language.h"
 #include "history/history_status.h"
-#include "history/user_bet.h"
+#include "marks/user_bet.h"
+#include "marks/user_bets_record.h"
 
 class QWidget;
 
 namespace kavero::app {
 
 // The dialog's row of one bet, numbers with `decimal_separator`.
-QStringList UserBetCells(const history::UserBet& bet, Language language, char decimal_separator);
+QStringList UserBetCells(const UserBet& bet, Language language, char decimal_separator);
 // The line under the table: bets, settled, return and CLV with their intervals.
 QString UserBetsSummaryText(const UserBetsSummary& summary, Language language,
                             char decimal_separator);
 
 struct BetBook {
   // The bets on matches of the last `last_days` days and later (nothing: all).
-  std::function<std::vector<history::UserBet>(std::optional<int> last_days)> bets;
-  std::function<history::Status(std::int64_t id, const history::BetTerms& terms)> edit;
+  std::function<std::vector<UserBet>(std::optional<int> last_days)> bets;
+  std::function<history::Status(std::int64_t id, const BetTerms& terms)> edit;
   std::function<history::Status(std::int64_t id)> remove;
 };
 

@@ -177,7 +177,7 @@ QWidget* ShowMyRecord(QWidget* owner, MarkedBetsQuery marked_bets, Language lang
   layout->addWidget(note);
 
   // The bets shown, for the export.
-  auto bets = std::make_shared<std::vector<history::MarkedBet>>();
+  auto bets = std::make_shared<std::vector<MarkedBet>>();
   const auto fill = [marked_bets = std::move(marked_bets), table, closing_known, period, language,
                      decimal_separator, bets] {
     const std::optional<int> days =

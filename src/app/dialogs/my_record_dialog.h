@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
-#include "backtest/marks_record.h"
 #include "base/language.h"
-#include "history/marked_bet.h"
+#include "marks/marked_bet.h"
+#include "marks/marked_bets_record.h"
 
 class QWidget;
 
@@ -28,8 +28,7 @@ QString ClosingKnownText(std::span<const MarkRecordSummary> summaries, Language 
 
 // The marked bets of the matches settled in the last `last_days` days to
 // today (nothing: all of them).
-using MarkedBetsQuery =
-    std::function<std::vector<history::MarkedBet>(std::optional<int> last_days)>;
+using MarkedBetsQuery = std::function<std::vector<MarkedBet>(std::optional<int> last_days)>;
 
 // Shows the dialog (one at a time); `choose_csv_path` asks where its
 // "Export CSV…" writes, "" when cancelled, and `show_error` says why it could not.

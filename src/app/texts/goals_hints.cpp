@@ -4,6 +4,7 @@
 
 #include "app/texts/mark_record_hints.h"
 #include "app/texts/pick.h"
+#include "marks/mark.h"
 #include "results/general_format.h"
 
 namespace kavero::app {
@@ -47,7 +48,7 @@ QString GoalsModelLine(const GoalsModel& model, Language language, char decimal_
 bool EdgeMarked(const MatchRow& row, int column) {
   if (!row.goals_model || (column != kUnderColumn && column != kOverColumn)) return false;
   const SideOutlook& side = column == kUnderColumn ? row.goals_model->under : row.goals_model->over;
-  return side.edge >= kMarkedEdge;
+  return ValueMarked(side.edge);
 }
 
 QColor EdgeMarkBackground() {

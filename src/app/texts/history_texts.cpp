@@ -14,19 +14,19 @@ history::RunClock RunClockOf(const QDateTime& now) {
           now.time().hour() * 60 + now.time().minute()};
 }
 
-QString CellHint(const history::LineMovement* movement, history::OddsSide side, Language language,
+QString CellHint(const history::LineMovement* movement, BetSide side, Language language,
                  char decimal_separator) {
   if (movement == nullptr) return {};
   return QString::fromStdString(
       history::MovementHint(*movement, side, language, decimal_separator));
 }
 
-std::optional<int> PriceMove(const history::LineMovement* movement, history::OddsSide side) {
+std::optional<int> PriceMove(const history::LineMovement* movement, BetSide side) {
   if (movement == nullptr ||
       history::MovementHint(*movement, side, Language::kEnglish, '.').empty()) {
     return std::nullopt;
   }
-  const bool under = side == history::OddsSide::kUnder;
+  const bool under = side == BetSide::kUnder;
   const auto from = ReadDecimal(under ? movement->first.under : movement->first.over);
   const auto to = ReadDecimal(under ? movement->now.under : movement->now.over);
   if (!from || !to || *from == *to) return 0;
@@ -36,8 +36,8 @@ std::optional<int> PriceMove(const history::LineMovement* movement, history::Odd
 QString DetailLine(const history::LineMovement* movement, Language language,
                    char decimal_separator) {
   QStringList parts;
-  const QString under = CellHint(movement, history::OddsSide::kUnder, language, decimal_separator);
-  const QString over = CellHint(movement, history::OddsSide::kOver, language, decimal_separator);
+  const QString under = CellHint(movement, BetSide::kUnder, language, decimal_separator);
+  const QString over = CellHint(movement, BetSide::kOver, language, decimal_separator);
   if (!under.isEmpty())
     parts << Pick(language, QStringLiteral("Under "), QStringLiteral("Мен. ")) + under;
   if (!over.isEmpty())

@@ -16,11 +16,11 @@ namespace kavero::app {
 history::RunClock RunClockOf(const QDateTime& now);
 
 // The odds cell's hint from a row's movement (null: not known); "" when that side did not move.
-QString CellHint(const history::LineMovement* movement, history::OddsSide side, Language language,
+QString CellHint(const history::LineMovement* movement, BetSide side, Language language,
                  char decimal_separator);
 // Which way that side's price moved today: 1 up, -1 down, 0 when only the
 // total moved; nothing when the side did not move (its hint is "").
-std::optional<int> PriceMove(const history::LineMovement* movement, history::OddsSide side);
+std::optional<int> PriceMove(const history::LineMovement* movement, BetSide side);
 // Both odds' movement on one line, for the detail area; "" when neither moved.
 QString DetailLine(const history::LineMovement* movement, Language language,
                    char decimal_separator);

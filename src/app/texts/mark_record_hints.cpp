@@ -6,9 +6,9 @@
 
 #include "app/mark_records_text.h"
 #include "app/texts/pick.h"
-#include "backtest/mark_records.h"
+#include "backtest/mark_records_file.h"
+#include "marks/mark.h"
 #include "results/general_format.h"
-#include "stats/indicator_rules.h"
 
 namespace kavero::app {
 namespace {
@@ -22,7 +22,7 @@ const MarkRecords& Records() {
   return records;
 }
 
-const MarkFigures& FiguresOf(Mark mark) {
+const MarkFigures& FiguresOf(MarkRow mark) {
   return Records().marks[static_cast<std::size_t>(mark)];
 }
 
@@ -54,9 +54,9 @@ QString Threshold(double value, Language language) {
   return value < 0 ? QStringLiteral("−") + text : text;
 }
 
-QString MarkLine(Mark mark, const QString& header, double threshold, Language language) {
+QString MarkLine(MarkRow mark, const QString& header, double threshold, Language language) {
   const MarkFigures& figures = FiguresOf(mark);
-  const bool over = mark == Mark::kStep1Green || mark == Mark::kStep2Green;
+  const bool over = mark == MarkRow::kStep1Green || mark == MarkRow::kStep2Green;
   // The red marks bet under; the line still says how often over happened.
   const double over_share = over ? figures.won : 1 - figures.won;
   const double market_over = over ? figures.market : 1 - figures.market;
@@ -82,16 +82,18 @@ QString MarkLine(Mark mark, const QString& header, double threshold, Language la
 QString StepMarkRecordHint(int step, Language language) {
   if (step == 1) {
     const QString header = Pick(language, QStringLiteral("Step1"), QStringLiteral("Шаг1"));
-    return MarkLine(Mark::kStep1Green, header, kStep1GreenFrom, language) + QLatin1Char('\n') +
-           MarkLine(Mark::kStep1Red, header, kStep1RedUpTo, language);
+    return MarkLine(MarkRow::kStep1Green, header, kStep1Thresholds.green_from, language) +
+           QLatin1Char('\n') +
+           MarkLine(MarkRow::kStep1Red, header, kStep1Thresholds.red_up_to, language);
   }
   const QString header = Pick(language, QStringLiteral("Step2"), QStringLiteral("Шаг2"));
-  return MarkLine(Mark::kStep2Green, header, kStep2GreenFrom, language) + QLatin1Char('\n') +
-         MarkLine(Mark::kStep2Red, header, kStep2RedUpTo, language);
+  return MarkLine(MarkRow::kStep2Green, header, kStep2Thresholds.green_from, language) +
+         QLatin1Char('\n') +
+         MarkLine(MarkRow::kStep2Red, header, kStep2Thresholds.red_up_to, language);
 }
 
 QString ValueMarkRecordHint(Language language) {
-  const MarkFigures& value = FiguresOf(Mark::kValue);
+  const MarkFigures& value = FiguresOf(MarkRow::kValue);
   const char separator = Separator(language);
   const QString pattern = Pick(
       language,

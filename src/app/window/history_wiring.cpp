@@ -21,15 +21,13 @@ namespace kavero::app {
 
 void MainWindow::BuildHistoryHints() {
   const auto hint = [this](const MatchRow& row, bool under) {
-    return CellHint(core_.MovementOf(row),
-                    under ? history::OddsSide::kUnder : history::OddsSide::kOver,
+    return CellHint(core_.MovementOf(row), under ? BetSide::kUnder : BetSide::kOver,
                     core_.CurrentLanguage(), config_.regional.decimal_separator);
   };
   next_grid1_model_->SetMovementHint(hint);
   next_grid2_model_->SetMovementHint(hint);
   const auto move = [this](const MatchRow& row, bool under) {
-    return PriceMove(core_.MovementOf(row),
-                     under ? history::OddsSide::kUnder : history::OddsSide::kOver);
+    return PriceMove(core_.MovementOf(row), under ? BetSide::kUnder : BetSide::kOver);
   };
   next_grid1_model_->SetPriceMove(move);
   next_grid2_model_->SetPriceMove(move);
@@ -89,10 +87,10 @@ void MainWindow::RecordBet(Grid grid) {
                ReadDecimal(match.under),
                ReadDecimal(match.over)};
   form.terms.total = ReadDecimal(match.total).value_or(form.terms.total);
-  form.terms.side = history::OddsSide::kUnder;
+  form.terms.side = BetSide::kUnder;
   form.terms.price = form.under_price.value_or(2);
   ShowBetForm(this, form, language, config_.regional.decimal_separator,
-              [this, grid, row, language, unknown](const history::BetTerms& terms) {
+              [this, grid, row, language, unknown](const BetTerms& terms) {
                 const history::BetSaved saved =
                     core_.RecordBet(grid, static_cast<std::size_t>(row), terms);
                 if (saved.status.problem == history::Problem::kNotFound) {
@@ -106,10 +104,9 @@ void MainWindow::RecordBet(Grid grid) {
 }
 
 void MainWindow::MyBetsClick() {
-  BetBook book{
-      [this](std::optional<int> last_days) { return core_.Bets(last_days); },
-      [this](std::int64_t id, const history::BetTerms& terms) { return core_.EditBet(id, terms); },
-      [this](std::int64_t id) { return core_.DeleteBet(id); }};
+  BetBook book{[this](std::optional<int> last_days) { return core_.Bets(last_days); },
+               [this](std::int64_t id, const BetTerms& terms) { return core_.EditBet(id, terms); },
+               [this](std::int64_t id) { return core_.DeleteBet(id); }};
   ShowMyBets(this, std::move(book), core_.CurrentLanguage(), config_.regional.decimal_separator,
              choose_csv_path, show_error);
 }

@@ -1,12 +1,15 @@
 #pragma once
 // What a set of bets on one side of a total has been worth: how often they
-// won, what the market expected, and what they returned.
+// won, what the market expected, what they returned and how their prices
+// stood against the closing line. The backtest, "My record…" and "My bets…"
+// all count with these.
 #include <optional>
 #include <span>
 
+#include "marks/mark.h"
+
 namespace kavero {
 
-enum class BetSide { kOver, kUnder };
 enum class BetOutcome { kWon, kPushed, kLost };
 
 struct Bet {
@@ -50,5 +53,17 @@ Interval WilsonInterval(int successes, int trials);
 std::optional<Interval> MeanInterval(std::span<const double> values, double least);
 
 MarkRecord SummariseBets(std::span<const Bet> bets);
+
+// Closing-line value: what a bet's price was worth against the closing fair
+// chance of its side, price × chance − 1.
+struct ClvRecord {
+  int bets = 0;  // the bets with both closing prices
+  double mean = 0;
+  std::optional<Interval> interval;  // 95 %; nothing on too few bets
+  double beat_share = 0;             // share of them whose price beat the close
+};
+
+// The closing-line values of a set of bets, one per bet that had a close.
+ClvRecord SummariseClv(std::span<const double> values);
 
 }  // namespace kavero

@@ -1,4 +1,4 @@
-#include "backtest/user_bets_record.h"
+#include "marks/user_bets_record.h"
 
 #include <vector>
 
@@ -13,28 +13,25 @@ double Mean(const std::vector<double>& values) {
 
 }  // namespace
 
-UserBetsSummary SummariseUserBets(std::span<const history::UserBet> bets) {
+UserBetsSummary SummariseUserBets(std::span<const UserBet> bets) {
   UserBetsSummary summary;
   summary.bets = static_cast<int>(bets.size());
   std::vector<double> returns, clvs;
-  int beat = 0;
-  for (const history::UserBet& bet : bets) {
+  for (const UserBet& bet : bets) {
     if (bet.profit && bet.terms.stake > 0) returns.push_back(*bet.profit / bet.terms.stake);
-    if (bet.clv) {
-      clvs.push_back(*bet.clv);
-      if (*bet.clv > 0) ++beat;
-    }
+    if (bet.clv) clvs.push_back(*bet.clv);
   }
   summary.settled = static_cast<int>(returns.size());
   if (!returns.empty()) {
     summary.return_mean = Mean(returns);
     summary.return_interval = MeanInterval(returns, -1);
   }
-  summary.with_clv = static_cast<int>(clvs.size());
-  if (!clvs.empty()) {
-    summary.clv_mean = Mean(clvs);
-    summary.clv_interval = MeanInterval(clvs, -1);
-    summary.beat_close_share = beat / static_cast<double>(clvs.size());
+  const ClvRecord clv = SummariseClv(clvs);
+  summary.with_clv = clv.bets;
+  if (clv.bets > 0) {
+    summary.clv_mean = clv.mean;
+    summary.clv_interval = clv.interval;
+    summary.beat_close_share = clv.beat_share;
   }
   return summary;
 }

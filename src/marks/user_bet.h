@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "history/line_movement.h"
-#include "history/marked_bet.h"
+#include "marks/mark.h"
+#include "marks/marked_bet.h"
 
-namespace kavero::history {
+namespace kavero {
 
 // What the user says of a bet; texts are Windows-1251 bytes like the page's.
 struct BetTerms {
-  OddsSide side = OddsSide::kOver;
+  BetSide side = BetSide::kOver;
   double total = 2.5;  // the goals line the bet is on
   double price = 0;    // the decimal odds taken
   double stake = 1;
@@ -22,10 +22,10 @@ struct BetTerms {
 
 // How a bet ended. A quarter line (2.25, 2.75) is two half stakes on the
 // lines either side, hence the halves.
-enum class BetOutcome { kOpen, kWon, kLost, kVoid, kHalfWon, kHalfLost, kConflict };
+enum class UserBetOutcome { kOpen, kWon, kLost, kVoid, kHalfWon, kHalfLost, kConflict };
 
 struct BetSettlement {
-  BetOutcome outcome = BetOutcome::kOpen;
+  UserBetOutcome outcome = UserBetOutcome::kOpen;
   double profit = 0;  // in the stake's units
 };
 
@@ -33,14 +33,14 @@ struct BetSettlement {
 BetSettlement SettleBet(const BetTerms& terms, int goals);
 // Closing-line value of taking `price` on `side` when the closing prices were
 // `under` and `over` (as UserBet::clv); nothing for a price that is not one.
-std::optional<double> ClosingLineValue(double price, OddsSide side, double under, double over);
+std::optional<double> ClosingLineValue(double price, BetSide side, double under, double over);
 
 struct UserBet {
   std::int64_t id = 0;
   BetTerms terms;
   std::int64_t recorded_at = 0;                        // unix seconds
   std::string day, kickoff, championship, home, away;  // the match, as the line wrote it
-  BetOutcome outcome = BetOutcome::kOpen;
+  UserBetOutcome outcome = UserBetOutcome::kOpen;
   std::optional<int> home_goals, away_goals;  // when settled
   // Won or lost in stake units: stake × (price − 1) for a win, −stake for a
   // loss, half of either on a quarter line, 0 when void; nothing while open.
@@ -54,4 +54,4 @@ struct UserBet {
   std::optional<double> clv;
 };
 
-}  // namespace kavero::history
+}  // namespace kavero

@@ -1,4 +1,4 @@
-#include "backtest/mark_record.h"
+#include "marks/bet_returns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +75,22 @@ std::optional<Interval> MeanInterval(std::span<const double> values, double leas
   const Spread spread = NormalSpread(values);
   if (!spread.any) return std::nullopt;
   return Interval{std::max(least, spread.mean - spread.half), spread.mean + spread.half};
+}
+
+ClvRecord SummariseClv(std::span<const double> values) {
+  ClvRecord clv;
+  clv.bets = static_cast<int>(values.size());
+  if (clv.bets == 0) return clv;
+  double sum = 0;
+  int beat = 0;
+  for (const double value : values) {
+    sum += value;
+    if (value > 0) ++beat;
+  }
+  clv.mean = sum / clv.bets;
+  clv.beat_share = static_cast<double>(beat) / clv.bets;
+  clv.interval = MeanInterval(values, -1);
+  return clv;
 }
 
 MarkRecord SummariseBets(std::span<const Bet> bets) {

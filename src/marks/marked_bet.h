@@ -3,10 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "history/line_movement.h"
-#include "history/run_record.h"
+#include "marks/mark.h"
 
-namespace kavero::history {
+namespace kavero {
 
 struct PriceSeen {
   std::string stamp;  // "yyyy-mm-dd hh:mm" of the run
@@ -15,8 +14,7 @@ struct PriceSeen {
 };
 
 struct MarkedBet {
-  Mark mark = kStep1Green;
-  OddsSide side = OddsSide::kOver;                     // the side the mark points to
+  Mark mark;                                           // its rule and the side it points to
   std::string day, kickoff, championship, home, away;  // names as the line wrote them
   int home_goals = 0, away_goals = 0;
   PriceSeen first;  // first seen
@@ -33,4 +31,4 @@ struct MarkedBet {
   std::optional<double> fair_chance, model_chance;
 };
 
-}  // namespace kavero::history
+}  // namespace kavero

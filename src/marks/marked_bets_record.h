@@ -5,16 +5,11 @@
 #include <optional>
 #include <span>
 
-#include "backtest/mark_record.h"
-#include "history/marked_bet.h"
+#include "marks/bet_returns.h"
+#include "marks/mark.h"
+#include "marks/marked_bet.h"
 
 namespace kavero {
-
-// The rows of the record: both value marks (under and over) make one.
-enum class MarkRow { kStep1Green, kStep1Red, kStep2Green, kStep2Red, kValue };
-inline constexpr std::array<MarkRow, 5> kMarkRows = {MarkRow::kStep1Green, MarkRow::kStep1Red,
-                                                     MarkRow::kStep2Green, MarkRow::kStep2Red,
-                                                     MarkRow::kValue};
 
 struct MarkRecordSummary {
   MarkRow row = MarkRow::kStep1Green;
@@ -37,13 +32,10 @@ struct MarkRecordSummary {
   double beat_close_share = 0;  // of those, the share whose CLV was above 0
 };
 
-MarkRow RowOf(history::Mark mark);
-
 // How the bet ended taken at `seen`'s total and price.
-Bet TakenAt(const history::MarkedBet& bet, const history::PriceSeen& seen);
+Bet TakenAt(const MarkedBet& bet, const PriceSeen& seen);
 
 // One summary per row of kMarkRows, in that order.
-std::array<MarkRecordSummary, kMarkRows.size()> SummariseMarks(
-    std::span<const history::MarkedBet> bets);
+std::array<MarkRecordSummary, kMarkRows.size()> SummariseMarks(std::span<const MarkedBet> bets);
 
 }  // namespace kavero

@@ -5,8 +5,8 @@
 #include <optional>
 #include <span>
 
-#include "backtest/mark_record.h"
-#include "history/user_bet.h"
+#include "marks/bet_returns.h"
+#include "marks/user_bet.h"
 
 namespace kavero {
 
@@ -24,6 +24,6 @@ struct UserBetsSummary {
   double beat_close_share = 0;  // of those, the share whose CLV was above 0
 };
 
-UserBetsSummary SummariseUserBets(std::span<const history::UserBet> bets);
+UserBetsSummary SummariseUserBets(std::span<const UserBet> bets);
 
 }  // namespace kavero

@@ -1,4 +1,4 @@
-#include "backtest/mark_records.h"
+#include "backtest/mark_records_file.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "backtest/match_marks.h"
+#include "marks/mark.h"
 
 namespace kavero {
 namespace {
@@ -45,8 +45,7 @@ MarkRecords CollectMarkRecords(const Replay& replay, const BacktestReport& repor
     records.last_season = first ? season : std::max(records.last_season, season);
     first = false;
     leagues.insert(LeagueOf(match));
-    const EdgeMarks edges = MarkedEdges(*match.model);
-    if (edges.over || edges.under) {
+    if (ValueMarked(match.model->over.edge) || ValueMarked(match.model->under.edge)) {
       records.value_highest_margin =
           value_fired ? std::max(records.value_highest_margin, match.model->margin)
                       : match.model->margin;
@@ -55,8 +54,8 @@ MarkRecords CollectMarkRecords(const Replay& replay, const BacktestReport& repor
   }
   records.leagues = static_cast<int>(leagues.size());
   for (const MarkSummary& summary : report.marks) {
-    if (summary.mark == Mark::kBlind) continue;
-    records.marks.push_back({summary.mark, summary.matches, summary.record.bets,
+    if (!summary.mark) continue;  // the blind bets
+    records.marks.push_back({*summary.mark, summary.matches, summary.record.bets,
                              summary.record.won_share, summary.record.fair_mean,
                              summary.record.return_mean});
   }
@@ -104,7 +103,7 @@ std::optional<MarkRecords> ReadMarkRecords(std::string_view text) {
       fields >> records.value_highest_margin;
     } else if (mark != kMarkNames.end()) {
       MarkFigures figures;
-      figures.mark = static_cast<Mark>(mark - kMarkNames.begin());
+      figures.mark = static_cast<MarkRow>(mark - kMarkNames.begin());
       fields >> figures.matches >> figures.bets >> figures.won >> figures.market >>
           figures.returned;
       records.marks.push_back(figures);

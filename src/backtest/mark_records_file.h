@@ -13,7 +13,7 @@
 namespace kavero {
 
 struct MarkFigures {
-  Mark mark = Mark::kBlind;
+  MarkRow mark = MarkRow::kStep1Green;
   int matches = 0, bets = 0;
   double won = 0;       // share of the bets whose marked side won
   double market = 0;    // the market's fair chance of that side, on average
@@ -24,7 +24,7 @@ struct MarkRecords {
   std::string first_season, last_season;  // "2009-10", "2024-25" (or "2012" within one year)
   int leagues = 0;
   int matches = 0;                  // priced evaluated matches
-  std::vector<MarkFigures> marks;   // the five marks, in kAllMarks order, without kBlind
+  std::vector<MarkFigures> marks;   // in kMarkRows order
   double value_highest_margin = 0;  // the highest bookmaker's margin where the value mark fired
 };
 

@@ -1,24 +1,19 @@
 // The marks' record at the user's bookmaker on a hand-made list of settled bets.
-#include "backtest/marks_record.h"
-
-#include "backtest/marked_bets_csv.h"
+#include "marks/marked_bets_record.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
 namespace kavero {
 namespace {
 
-using history::MarkedBet;
-using history::OddsSide;
-
-MarkedBet Bet(history::Mark mark, OddsSide side, int home, int away, history::PriceSeen first,
-              history::PriceSeen last, std::optional<double> fair) {
+MarkedBet Bet(Mark mark, int home, int away, PriceSeen first, PriceSeen last,
+              std::optional<double> fair) {
   MarkedBet bet;
   bet.mark = mark;
-  bet.side = side;
   bet.home_goals = home;
   bet.away_goals = away;
   bet.first = std::move(first);
@@ -27,16 +22,16 @@ MarkedBet Bet(history::Mark mark, OddsSide side, int home, int away, history::Pr
   return bet;
 }
 
-TEST(MarksRecordTest, JoinsEachMarksBetsIntoItsRow) {
+TEST(MarkedBetsRecordTest, JoinsEachMarksBetsIntoItsRow) {
   std::vector<MarkedBet> bets = {
       // Over won at both prices; closed shorter: a CLV above 0.
-      Bet(history::kStep1Green, OddsSide::kOver, 2, 1, {"", 2.5, 2.00}, {"", 2.5, 1.80}, 0.5),
+      Bet({MarkRule::kStep1, BetSide::kOver}, 2, 1, {"", 2.5, 2.00}, {"", 2.5, 1.80}, 0.5),
       // Lost; drifted to its close: a CLV below 0.
-      Bet(history::kStep1Green, OddsSide::kOver, 1, 0, {"", 2.5, 2.10}, {"", 2.5, 2.20}, 0.4),
+      Bet({MarkRule::kStep1, BetSide::kOver}, 1, 0, {"", 2.5, 2.10}, {"", 2.5, 2.20}, 0.4),
       // Two goals: a push on 2.0, lost on 2.5; no kick-off time, so no close.
-      Bet(history::kStep1Green, OddsSide::kOver, 1, 1, {"", 2.0, 1.90}, {"", 2.5, 2.50}, {}),
+      Bet({MarkRule::kStep1, BetSide::kOver}, 1, 1, {"", 2.0, 1.90}, {"", 2.5, 2.50}, {}),
       // The value mark on the under side: its fair chance is 1 - the over's.
-      Bet(history::kValueUnder, OddsSide::kUnder, 0, 0, {"", 2.5, 1.70}, {"", 2.5, 1.60}, 0.6),
+      Bet({MarkRule::kValue, BetSide::kUnder}, 0, 0, {"", 2.5, 1.70}, {"", 2.5, 1.60}, 0.6),
   };
   for (const std::size_t closed : {0u, 1u, 3u}) bets[closed].closing = bets[closed].last;
   bets[0].clv = 0.06;
@@ -79,42 +74,6 @@ TEST(MarksRecordTest, JoinsEachMarksBetsIntoItsRow) {
     EXPECT_EQ(rows[empty].at_first.bets, 0);
     EXPECT_EQ(rows[empty].with_closing, 0);
   }
-}
-
-TEST(MarksRecordTest, ExportsOneRowOfNumbersPerBetInTheLocalesConventions) {
-  MarkedBet bet = Bet(history::kValueUnder, OddsSide::kUnder, 2, 1, {"2026-12-09 10:00", 2.5, 1.75},
-                      {"2026-12-10 18:00", 2.5, 1.5}, 0.6);
-  bet.day = "2026-12-10";
-  bet.kickoff = "19:00";
-  bet.championship = "\xC8\xF2\xE0\xEB\xE8\xFF";  // "Италия" in Windows-1251
-  bet.home = "Milan";
-  bet.away = "Roma";
-  const std::vector<MarkedBet> bets = {bet};
-  const std::string header =
-      "\xEF\xBB\xBF"
-      "date%kickoff%championship%home%away%mark%side%home_goals%away_goals%first_seen%"
-      "first_total%first_price%last_seen%last_total%last_price%market_chance%model_chance%"
-      "outcome%return_at_first%return_at_last%closing_price%clv\r\n";
-  const auto with = [](std::string text, char separator) {
-    for (char& c : text) {
-      if (c == '%') c = separator;
-    }
-    return text;
-  };
-  EXPECT_EQ(MarkedBetsCsv(bets, '.'),
-            with(header, ',') +
-                "2026-12-10,19:00,\xD0\x98\xD1\x82\xD0\xB0\xD0\xBB\xD0\xB8\xD1\x8F,Milan,"
-                "Roma,value,under,2,1,2026-12-09 10:00,2.5,1.75,2026-12-10 18:00,2.5,1.5,0.6,,"
-                "lost,-1,-1,,\r\n");
-  bet.home_goals = 0;
-  bet.closing = bet.last;
-  bet.clv = 0.125;
-  const std::vector<MarkedBet> won = {bet};
-  EXPECT_EQ(MarkedBetsCsv(won, ','),
-            with(header, ';') +
-                "2026-12-10;19:00;\xD0\x98\xD1\x82\xD0\xB0\xD0\xBB\xD0\xB8\xD1\x8F;Milan;"
-                "Roma;value;under;0;1;2026-12-09 10:00;2,5;1,75;2026-12-10 18:00;2,5;1,5;0,6;;"
-                "won;0,75;0,5;1,5;0,125\r\n");
 }
 
 }  // namespace

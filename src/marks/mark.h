@@ -1,0 +1,79 @@
+#pragma once
+// The window's marks: which rule marks a row, which side of the total it
+// points to, and how its cell shows it. The thresholds of the indicators and
+// the value rule are written here alone: the cell colours, the history, the
+// backtest and the header hints all ask these.
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "base/match_table.h"
+
+namespace kavero {
+
+enum class BetSide { kUnder, kOver };
+
+// The indicators, whose cells turn green (over) or red (under), and the goals
+// model's value rule, which marks an odds cell bold on pale blue.
+enum class MarkRule { kStep1, kStep2, kValue };
+
+struct Mark {
+  MarkRule rule = MarkRule::kStep1;
+  BetSide side = BetSide::kOver;
+  friend constexpr bool operator==(Mark, Mark) = default;
+};
+
+// Every mark a row can carry, in the order of their bits in the history.
+inline constexpr std::array<Mark, 6> kMarks = {{{MarkRule::kStep1, BetSide::kOver},
+                                                {MarkRule::kStep1, BetSide::kUnder},
+                                                {MarkRule::kStep2, BetSide::kOver},
+                                                {MarkRule::kStep2, BetSide::kUnder},
+                                                {MarkRule::kValue, BetSide::kUnder},
+                                                {MarkRule::kValue, BetSide::kOver}}};
+
+// Where a step's cell turns red (at or below) and green (at or above).
+struct StepThresholds {
+  double red_up_to = 0, green_from = 0;
+};
+inline constexpr StepThresholds kStep1Thresholds{-5, 5};
+inline constexpr StepThresholds kStep2Thresholds{2, 2.7};
+StepThresholds ThresholdsOf(MarkRule step);
+
+// Green says over, red says under; nothing in between.
+std::optional<BetSide> StepMark(MarkRule step, double value);
+
+// The edge from which an odds cell is marked.
+inline constexpr double kMarkedEdge = 0.05;
+// The value rule: a side whose expected return beyond the stake is at least
+// `from` is marked (the backtest tries other thresholds than the window's).
+bool ValueMarked(double edge, double from = kMarkedEdge);
+
+// A step mark's cell colour: green over, red under.
+CellColour ColourOf(BetSide side);
+
+// The marks a row shows, one bit each as the history stores them: its cells'
+// colours and the value rule on its goals model.
+constexpr int MarkBit(Mark mark) {
+  for (std::size_t i = 0; i < kMarks.size(); ++i) {
+    if (kMarks[i] == mark) return 1 << static_cast<int>(i);
+  }
+  return 0;
+}
+constexpr int RuleBits(MarkRule rule) {
+  int bits = 0;
+  for (const Mark mark : kMarks) bits |= mark.rule == rule ? MarkBit(mark) : 0;
+  return bits;
+}
+inline constexpr int kStepMarkBits = RuleBits(MarkRule::kStep1) | RuleBits(MarkRule::kStep2);
+inline constexpr int kValueMarkBits = RuleBits(MarkRule::kValue);
+int RowMarks(const MatchRow& row);
+
+// The rows of a mark's record: each step mark one, both sides of the value
+// mark one.
+enum class MarkRow { kStep1Green, kStep1Red, kStep2Green, kStep2Red, kValue };
+inline constexpr std::array<MarkRow, 5> kMarkRows = {MarkRow::kStep1Green, MarkRow::kStep1Red,
+                                                     MarkRow::kStep2Green, MarkRow::kStep2Red,
+                                                     MarkRow::kValue};
+MarkRow RowOf(Mark mark);
+
+}  // namespace kavero
