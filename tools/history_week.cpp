@@ -34,12 +34,12 @@
 #include "app/texts/history_texts.h"
 #include "app/window/app_style.h"
 #include "app/window/main_window.h"
-#include "backtest/user_bets_record.h"
 #include "base/scores.h"
 #include "commands/run_reporter.h"
 #include "commands/scheduled_run.h"
 #include "driver.h"
 #include "history_pictures.h"
+#include "marks/user_bets_record.h"
 #include "web/curl/clients.h"
 
 namespace {
@@ -128,9 +128,8 @@ int RecordBets(kavero::Analysis& analysis, const QDate& day) {
     const auto price = kavero::ReadDecimal(over ? rows[i].over : rows[i].under);
     const auto total = kavero::ReadDecimal(rows[i].total);
     if (!price || !total) continue;
-    const kavero::history::BetTerms terms{
-        over ? kavero::history::OddsSide::kOver : kavero::history::OddsSide::kUnder, *total, *price,
-        10.0 * (1 + kept % 3), ""};
+    const kavero::BetTerms terms{over ? kavero::BetSide::kOver : kavero::BetSide::kUnder, *total,
+                                 *price, 10.0 * (1 + kept % 3), ""};
     if (analysis.RecordBet(kavero::Grid::kAll, i, terms).status.ok()) ++kept;
   }
   return kept;
@@ -312,7 +311,7 @@ int main(int argc, char** argv) {
   std::vector<QStringList> bet_cells;
   for (const auto& bet : bets) {
     bet_cells.push_back(kavero::app::UserBetCells(bet, kavero::Language::kEnglish, '.'));
-    if (bet.outcome == kavero::history::BetOutcome::kOpen) {
+    if (bet.outcome == kavero::UserBetOutcome::kOpen) {
       faults.push_back("a bet on " + bet.day + " was not settled");
     }
   }

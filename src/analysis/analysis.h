@@ -85,7 +85,7 @@ class Analysis {
   const history::LineMovement* MovementOf(const MatchRow& row) const;
   std::vector<MarkedBet> MarkedBets(std::optional<int> last_days);
   Date HistoryToday() const { return history_.Today(); }
-  // The user's own bets (history/user_bet.h): one on a table's row, kept
+  // The user's own bets (marks/user_bet.h): one on a table's row, kept
   // with the time; a bet's terms changed, or the bet deleted; the bets on
   // matches of the last `last_days` days (nothing: all), by kick-off.
   history::BetSaved RecordBet(Grid grid, std::size_t row, const BetTerms& terms);

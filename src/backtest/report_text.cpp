@@ -92,9 +92,9 @@ std::string MarkLabel(std::optional<MarkRow> mark, const ReportWords& words, dou
     case MarkRow::kStep2Red:
       return Fill(words.step2_red, {number(kStep2Thresholds.red_up_to)});
     case MarkRow::kValue:
-      return fair.empty()
-                 ? Fill(words.value_mark, {writer.SignedPercent(threshold)})
-                 : Fill(words.value_fair, {writer.SignedPercent(threshold), PriceChoiceName(fair, words)});
+      return fair.empty() ? Fill(words.value_mark, {writer.SignedPercent(threshold)})
+                          : Fill(words.value_fair,
+                                 {writer.SignedPercent(threshold), PriceChoiceName(fair, words)});
   }
   return {};
 }

@@ -104,7 +104,7 @@ std::vector<MarkedBet> HistoryStore::MarkedBets(std::optional<int> last_days, co
           const auto over = ReadDecimal(seen.back().over);
           // The closing prices say something of the first only on its own total.
           if (under && over && first->line == last->line) {
-            bet.clv = ClosingLineValue(first->price, side, *under, *over);
+            bet.clv = ClosingLineValue(first->price, mark.side, *under, *over);
           }
         }
         if (model) {

@@ -99,7 +99,7 @@ class HistoryStore {
   // to `today` (nothing: all of them).
   std::vector<MarkedBet> MarkedBets(std::optional<int> last_days, const Date& today);
 
-  // The user's own bets (history/user_bet.h), each on a stored match: the
+  // The user's own bets (marks/user_bet.h), each on a stored match: the
   // row's (kNotFound when the history holds no such match, or cannot tell
   // it from another). `now`: unix seconds. A price must be above 1 and a
   // stake above 0 (else kInvalid). Retention never drops a bet, nor the

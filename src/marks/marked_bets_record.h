@@ -24,7 +24,7 @@ struct MarkRecordSummary {
   // Bets whose closing price is known, and the marked side taken at it.
   int with_closing = 0;
   MarkRecord at_closing;
-  // The first-seen price's closing-line value (history::MarkedBet::clv) over
+  // The first-seen price's closing-line value (MarkedBet::clv) over
   // the bets that carry one; the interval only from kLeastForNormalInterval on.
   int with_clv = 0;
   std::optional<double> clv_mean;
