@@ -49,6 +49,10 @@ void ReadAhead::WaitForRow(std::size_t row, const std::function<void()>& process
   constexpr std::chrono::milliseconds kPollWait{15};
   if (row >= plan_.size()) return;
   StartWindow(row);
+  // Even when the row's pages are in, the pages that came meanwhile are taken
+  // in and the next ones sent, so no connection stays idle while the row is read.
+  fetcher_.Poll(std::chrono::milliseconds(0));
+  if (BytesHeld() > byte_budget_) ShedAhead(row);
   while (!RowReady(row)) {
     fetcher_.Poll(kPollWait);
     if (BytesHeld() > byte_budget_) ShedAhead(row);

@@ -47,9 +47,10 @@ void MultiFetcher::Start(const std::string& address) {
   if (!queued_.empty() || HostIsFull(std::string(OriginOf(address)))) {
     queued_.push_back({.address = address, .due = Clock::now()});
     LaunchDue();
-    return;
+  } else {
+    Launch(address, 0, 0);
   }
-  Launch(address, 0, 0);
+  SendLaunched();
 }
 
 void MultiFetcher::Launch(const std::string& address, int retries, int refusals) {
@@ -70,6 +71,14 @@ void MultiFetcher::Launch(const std::string& address, int retries, int refusals)
   }
   ++running_per_host_[transfer->origin];
   running_.emplace(address, std::move(transfer));
+  unsent_ = true;
+}
+
+void MultiFetcher::SendLaunched() {
+  if (!unsent_) return;
+  unsent_ = false;
+  int still_running = 0;
+  curl_multi_perform(multi_.get(), &still_running);
 }
 
 void MultiFetcher::LaunchDue() {
@@ -103,16 +112,25 @@ std::chrono::milliseconds MultiFetcher::WaitBound(std::chrono::milliseconds max_
 }
 
 void MultiFetcher::Poll(std::chrono::milliseconds max_wait) {
+  MoveOn(max_wait);
+  // The pages that took the connections of finished ones go out now, not
+  // after the caller has read what came.
+  SendLaunched();
+}
+
+void MultiFetcher::MoveOn(std::chrono::milliseconds max_wait) {
   // A transfer abandoned meanwhile may have been the last a refusal waited for.
   if (JudgeRefused()) return;
   LaunchDue();
   if (running_.empty() && queued_.empty()) return;
   int still_running = 0;
   curl_multi_perform(multi_.get(), &still_running);
+  unsent_ = false;
   if (CollectFinished() || (still_running == 0 && queued_.empty())) return;
   // With nothing under way this sleeps until a throttled page falls due.
   curl_multi_poll(multi_.get(), nullptr, 0, static_cast<int>(WaitBound(max_wait).count()), nullptr);
   curl_multi_perform(multi_.get(), &still_running);
+  unsent_ = false;
   CollectFinished();
 }
 

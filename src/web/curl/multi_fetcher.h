@@ -91,6 +91,11 @@ class MultiFetcher : public PageBatch {
   };
 
   void Launch(const std::string& address, int retries, int refusals);
+  // Moves the transfers launched since the last perform on, so that their
+  // requests are sent without waiting for the next poll.
+  void SendLaunched();
+  // Poll, less sending what it launched last.
+  void MoveOn(std::chrono::milliseconds max_wait);
   // Sends the queued pages that are due, in the order they were queued, while
   // their hosts have room.
   void LaunchDue();
@@ -116,6 +121,8 @@ class MultiFetcher : public PageBatch {
   std::unordered_map<std::string, Finished> done_;
   std::unordered_map<std::string, Refused> refused_;
   std::uint64_t launches_ = 0;
+  // A transfer was launched and not yet moved on by a perform.
+  bool unsent_ = false;
   // Transfers under way per host, and the fewer connections allowed to hosts that throttled.
   std::unordered_map<std::string, long> running_per_host_;
   std::unordered_map<std::string, long> host_limits_;

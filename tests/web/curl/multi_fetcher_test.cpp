@@ -187,6 +187,38 @@ TEST_F(MultiFetcherTest, KeepsAtMostSixConnectionsPerHostAlive) {
   EXPECT_LE(client_ports.size(), 6u);
 }
 
+// A page goes out as soon as it has a connection, without waiting for the
+// caller's next poll: when it is started with a kept connection free, and in
+// the poll that frees one for it.
+TEST_F(MultiFetcherTest, PagesGoOutAsSoonAsTheyHaveAConnection) {
+  Serve("/ready", "ready");
+  ServeHung(R"(/hung/\d)");
+  std::atomic<int> arrived = 0;
+  server.server().Get(R"(/next/\d)", [&](const httplib::Request&, httplib::Response& response) {
+    ++arrived;
+    response.set_content("next", "text/html");
+  });
+  server.Start();
+  const auto arrives = [&](int count) {
+    for (int i = 0; i < 500 && arrived < count; ++i) std::this_thread::sleep_for(10ms);
+    return arrived >= count;
+  };
+
+  CurlHttpClient client;
+  {
+    MultiFetcher fetcher(client);
+    ASSERT_TRUE(fetcher.Fetch(At("/ready")).ok);
+    fetcher.Start(At("/next/1"));  // on the connection the first page left open
+    EXPECT_TRUE(arrives(1));
+  }
+  MultiFetcher fetcher(client);
+  for (int i = 0; i < 5; ++i) fetcher.Start(At("/hung/" + std::to_string(i)));
+  fetcher.Start(At("/ready"));
+  fetcher.Start(At("/next/2"));  // waits: the host has six under way
+  ASSERT_TRUE(fetcher.Fetch(At("/ready")).ok);
+  EXPECT_TRUE(arrives(2));
+}
+
 TEST_F(MultiFetcherTest, StalledPagesFailWhilePagesQueuedBehindThemSucceed) {
   for (int i = 0; i < 6; ++i) ServeHung("/hung/" + std::to_string(i));
   Serve("/page", "fine");
