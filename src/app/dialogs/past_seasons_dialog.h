@@ -6,20 +6,16 @@
 // the Copy button copies.
 #include <QDialog>
 #include <QStringList>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/dialogs/past_seasons_choices.h"
 #include "backtest/backtest_options.h"
 #include "backtest/backtest_report.h"
 #include "base/language.h"
 
-class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -27,7 +23,8 @@ class QTimer;
 
 namespace kavero::app {
 
-class PlotView;
+class BacktestPlotView;
+class SeasonsCheckRun;
 struct SeasonsCheckWork;
 
 class PastSeasonsDialog : public QDialog {
@@ -52,31 +49,22 @@ class PastSeasonsDialog : public QDialog {
  private:
   // Starts a check, stopping the one running.
   void Check();
-  void Cancel();
-  void ShowProgress();
   void Done(const SeasonsCheckWork& work);
   void Show(const BacktestReport& report, const std::string& text);
   void ClearFigures();
-  void SetRunning(bool running);
 
   Language language_;
   std::vector<std::string> paths_;
-  std::shared_ptr<SeasonsCheckWork> work_;  // the check running; shared with its thread
-  QComboBox* prices_;
-  QComboBox* fair_;
-  QComboBox* close_;
-  QDoubleSpinBox* threshold_;
+  PastSeasonsChoices choices_;
   QPushButton* check_;
-  QProgressBar* progress_;
-  QPushButton* cancel_;
-  QTimer* progress_timer_;
+  SeasonsCheckRun* run_;
   QTimer* check_again_;
   QLabel* summary_;
   QTabWidget* tabs_;
   QTableWidget* marks_;
   QTableWidget* calibration_;
   QTableWidget* scores_;
-  PlotView* plot_;
+  BacktestPlotView* plot_;
   QPlainTextEdit* report_;
   QPushButton* copy_;
 };
