@@ -3,7 +3,7 @@
 #include "base/scores.h"
 #include "base/text_cuts.h"
 #include "fuzz_input.h"
-#include "stats/step_indicators.h"
+#include "marks/step_indicators.h"
 #include "stats/team_page.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,7 +1,7 @@
 // A match's statistics page, read into the three recent-results grids.
 #include "fuzz_input.h"
+#include "marks/step_indicators.h"
 #include "stats/recent_results.h"
-#include "stats/step_indicators.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   kavero::fuzz::FixedPage page(kavero::fuzz::AsText(data, size));

@@ -144,7 +144,7 @@ class Analysis {
   // run's passes, a click and "Go Total All". `earlier` (publishing only)
   // holds per row what the statistics pass computed.
   ReadSummary ReadRows(Grid grid, std::size_t first, std::size_t end, Reading reading,
-                       const std::vector<std::optional<StepValues>>* earlier = nullptr);
+                       const std::vector<std::optional<IndicatorValues>>* earlier = nullptr);
   MatchTable& Table(Grid grid) { return grid == Grid::kAll ? all_rows_ : day_rows_; }
   void ValuesChanged(Grid grid, std::size_t first, std::size_t count);
   void ShowStatus(const Status& status);
@@ -153,7 +153,7 @@ class Analysis {
   // One row: read, settled, computed and stored as its reading says; false
   // when its statistics page could not be read.
   bool ReadOne(Grid grid, std::size_t row, StatsPass& pass, Reading reading,
-               const std::optional<StepValues>* earlier);
+               const std::optional<IndicatorValues>* earlier);
   void AwaitTeamListShowingActivity();
   void ReadLine(bool statistics);
   void TranslationPass();

@@ -8,6 +8,7 @@
 
 #include "analysis/analysis_status.h"
 #include "base/match_table.h"
+#include "marks/indicators.h"
 #include "stats/match_stats.h"
 
 namespace kavero {
@@ -40,9 +41,8 @@ struct MatchDetails {
   const MatchRow& row;
   const MatchStats& stats;
   Steps steps = Steps::kUnchanged;
-  double step1 = 0;  // kComputed only
-  double step2 = 0;
-  bool movement = false;  // the line's movement is shown with it
+  IndicatorValues computed{};  // kComputed only
+  bool movement = false;       // the line's movement is shown with it
 };
 
 class AnalysisObserver {

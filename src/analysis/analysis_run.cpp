@@ -9,7 +9,6 @@
 #include "analysis/analysis.h"
 #include "line/load_line.h"
 #include "results/date_filter.h"
-#include "stats/step_indicators.h"
 #include "web/keeping_turn.h"
 
 namespace kavero {
@@ -119,11 +118,11 @@ void Analysis::PublishToday() {
     return;
   }
   // What this run's statistics pass computed for today's rows, in their order.
-  std::vector<std::optional<StepValues>> computed;
+  std::vector<std::optional<IndicatorValues>> computed;
   for (const MatchRow& row : all_rows_) {
     if (row.date != TodayText()) continue;
     const bool read = statistics_read_ && row.steps_read;
-    computed.push_back(read ? std::optional<StepValues>({row.step1, row.step2}) : std::nullopt);
+    computed.push_back(read ? std::optional(IndicatorsOf(row)) : std::nullopt);
   }
   TakeRows(Grid::kDay, RowsOfDate(all_rows_, TodayText()));
   hooks_.gauge->SetMaximum(static_cast<int>(day_rows_.size()));

@@ -7,7 +7,6 @@
 #include "analysis/analysis.h"
 #include "stats/goals_model.h"
 #include "stats/indicator_rules.h"
-#include "stats/step_indicators.h"
 #include "stats/steps_outcome.h"
 
 namespace kavero {
@@ -102,7 +101,7 @@ class StoppablePass {
 }  // namespace
 
 ReadSummary Analysis::ReadRows(Grid grid, std::size_t first, std::size_t end, Reading reading,
-                               const std::vector<std::optional<StepValues>>* earlier) {
+                               const std::vector<std::optional<IndicatorValues>>* earlier) {
   const ReadPolicy policy = PolicyOf(reading, grid);
   MatchTable& table = Table(grid);
   StatsPass pass(table, Sources(), policy.read_ahead && config_.read_ahead,
@@ -119,8 +118,8 @@ ReadSummary Analysis::ReadRows(Grid grid, std::size_t first, std::size_t end, Re
       break;
     }
     if (policy.messages == ReadPolicy::Messages::kBeforeReading) ProcessMessages();
-    const std::optional<StepValues> earlier_steps =
-        earlier ? (*earlier)[r] : std::optional<StepValues>();
+    const std::optional<IndicatorValues> earlier_steps =
+        earlier ? (*earlier)[r] : std::optional<IndicatorValues>();
     if (!ReadOne(grid, r, pass, reading, earlier ? &earlier_steps : nullptr)) ++summary.not_read;
     const PageReport& problems = match_stats_.problems;
     summary.problems.insert(summary.problems.end(), problems.begin(), problems.end());
@@ -138,7 +137,7 @@ ReadSummary Analysis::ReadRows(Grid grid, std::size_t first, std::size_t end, Re
 }
 
 bool Analysis::ReadOne(Grid grid, std::size_t r, StatsPass& pass, Reading reading,
-                       const std::optional<StepValues>* earlier) {
+                       const std::optional<IndicatorValues>* earlier) {
   const ReadPolicy policy = PolicyOf(reading, grid);
   MatchRow& row = Table(grid)[r];
   pass.Load(r, match_stats_);
@@ -146,9 +145,8 @@ bool Analysis::ReadOne(Grid grid, std::size_t r, StatsPass& pass, Reading readin
   NameMatch(match_stats_.problems, row.home, row.away);
   // The indicators come from the bookmaker's names, as the row held them before its pages were
   // read.
-  const StepValues steps{ComputeStep1(match_stats_.home_recent, match_stats_.away_recent),
-                         ComputeStep2(match_stats_.home_recent, match_stats_.away_recent,
-                                      BookmakerHome(row), BookmakerAway(row))};
+  const IndicatorValues steps = ComputeIndicators(
+      {match_stats_.home_recent, match_stats_.away_recent, BookmakerHome(row), BookmakerAway(row)});
   // The league rows come from the team pages just read: no request of its
   // own. A match whose team pages could not be read keeps the model it had.
   if (!match_stats_.team_failures[0] && !match_stats_.team_failures[1]) {
@@ -159,13 +157,14 @@ bool Analysis::ReadOne(Grid grid, std::size_t r, StatsPass& pass, Reading readin
   const bool fresh = earlier ? !earlier->has_value() : policy.fresh;
   const bool read = TakeSteps(row, match_stats_, fresh);
   if (read || earlier) {
-    const std::optional<StepValues> stored = read ? steps : *earlier;
-    row.step1 = stored ? Rounded(stored->step1, policy.rounding) : 0;
-    row.step2 = stored ? Rounded(stored->step2, policy.rounding) : 0;
+    const std::optional<IndicatorValues> stored = read ? steps : *earlier;
+    for (std::size_t i = 0; i < kIndicators.size(); ++i) {
+      row.*kIndicators[i].value = stored ? Rounded((*stored)[i], policy.rounding) : 0;
+    }
   }
   const bool colours_now =
       policy.colours && read && policy.messages != ReadPolicy::Messages::kBeforeColours;
-  if (colours_now) ApplyStepColours(row, steps.step1, steps.step2);
+  if (colours_now) ApplyStepColours(row, steps);
   if (policy.translate && language_ == Language::kEnglish) {
     TranslateRecentResults(match_stats_,
                            [this](std::string_view name) { return TranslateTeam(name); });
@@ -174,13 +173,12 @@ bool Analysis::ReadOne(Grid grid, std::size_t r, StatsPass& pass, Reading readin
   if (observer_) {
     MatchDetails::Steps shown = policy.steps;
     if (shown == MatchDetails::Steps::kComputed && !read) shown = MatchDetails::Steps::kNotRead;
-    observer_->DetailsChanged(
-        {row, match_stats_, shown, steps.step1, steps.step2, policy.movement});
+    observer_->DetailsChanged({row, match_stats_, shown, steps, policy.movement});
   }
   if (policy.messages == ReadPolicy::Messages::kBeforeColours) {
     ProcessMessages();
     if (policy.colours && read) {
-      ApplyStepColours(row, steps.step1, steps.step2);
+      ApplyStepColours(row, steps);
       ValuesChanged(grid, r, 1);
     }
   }

@@ -6,15 +6,11 @@
 #include <cstddef>
 
 #include "base/page_report.h"
+#include "marks/indicators.h"
 
 namespace kavero {
 
 enum class Reading { kRun, kPublishing, kClick, kGoTotalAll };
-
-struct StepValues {
-  double step1 = 0;
-  double step2 = 0;
-};
 
 // What a pass left to report.
 struct ReadSummary {

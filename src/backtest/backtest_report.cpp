@@ -28,10 +28,10 @@ class Marker {
       : settings_(settings), value_(settings.thresholds.size()) {}
 
   void Add(const ReplayedMatch& match) {
-    for (const auto& [step, value] :
-         {std::pair(MarkRule::kStep1, match.step1), std::pair(MarkRule::kStep2, match.step2)}) {
-      if (const auto side = StepMark(step, value)) {
-        PlaceOnce(fixed_[static_cast<std::size_t>(RowOf({step, *side}))], match, *side);
+    for (std::size_t i = 0; i < kIndicators.size(); ++i) {
+      if (const auto side = StepMark(kIndicators[i], match.steps[i])) {
+        PlaceOnce(fixed_[static_cast<std::size_t>(RowOf({kIndicators[i].rule, *side}))], match,
+                  *side);
       }
     }
     const auto over = ValueEdge(match, BetSide::kOver, settings_);
@@ -82,8 +82,8 @@ class Marker {
   }
 
   const BacktestSettings& settings_;
-  std::array<MarkBets, 4> fixed_;  // the step marks, in kMarkRows order
-  std::vector<MarkBets> value_;    // per threshold
+  std::array<MarkBets, 2 * kIndicators.size()> fixed_;  // the step marks, in kMarkRows order
+  std::vector<MarkBets> value_;                         // per threshold
   MarkBets blind_;
 };
 

@@ -8,13 +8,10 @@
 #include <set>
 #include <sstream>
 
-#include "marks/mark.h"
+#include "marks/indicators.h"
 
 namespace kavero {
 namespace {
-
-constexpr std::array<std::string_view, 5> kMarkNames = {"step1_green", "step1_red", "step2_green",
-                                                        "step2_red", "value"};
 
 std::string LeagueOf(const ReplayedMatch& match) {
   const std::string& league = match.file->Label(match.match->league);
@@ -71,9 +68,9 @@ std::string MarkRecordsText(const MarkRecords& records) {
   out += "matches " + std::to_string(records.matches) + "\n";
   out += "# mark, matches, bets, marked side won, market's chance of it, return per stake\n";
   for (const MarkFigures& figures : records.marks) {
-    out += std::string(kMarkNames[static_cast<std::size_t>(figures.mark)]) + " " +
-           std::to_string(figures.matches) + " " + std::to_string(figures.bets) + " " +
-           Share(figures.won) + " " + Share(figures.market) + " " + Share(figures.returned) + "\n";
+    out += MarkRowName(figures.mark) + " " + std::to_string(figures.matches) + " " +
+           std::to_string(figures.bets) + " " + Share(figures.won) + " " + Share(figures.market) +
+           " " + Share(figures.returned) + "\n";
   }
   out += "value_highest_margin " + Share(records.value_highest_margin) + "\n";
   return out;
@@ -92,7 +89,8 @@ std::optional<MarkRecords> ReadMarkRecords(std::string_view text) {
     std::string name;
     fields >> name;
     if (!seen.insert(name).second) return std::nullopt;
-    const auto mark = std::find(kMarkNames.begin(), kMarkNames.end(), name);
+    const auto mark = std::find_if(kMarkRows.begin(), kMarkRows.end(),
+                                   [&](MarkRow row) { return MarkRowName(row) == name; });
     if (name == "seasons") {
       fields >> records.first_season >> records.last_season;
     } else if (name == "leagues") {
@@ -101,9 +99,9 @@ std::optional<MarkRecords> ReadMarkRecords(std::string_view text) {
       fields >> records.matches;
     } else if (name == "value_highest_margin") {
       fields >> records.value_highest_margin;
-    } else if (mark != kMarkNames.end()) {
+    } else if (mark != kMarkRows.end()) {
       MarkFigures figures;
-      figures.mark = static_cast<MarkRow>(mark - kMarkNames.begin());
+      figures.mark = *mark;
       fields >> figures.matches >> figures.bets >> figures.won >> figures.market >>
           figures.returned;
       records.marks.push_back(figures);
@@ -113,7 +111,7 @@ std::optional<MarkRecords> ReadMarkRecords(std::string_view text) {
     if (fields.fail()) return std::nullopt;
   }
   // The four figures of the whole and every mark, each once.
-  if (seen.size() != 4 + kMarkNames.size()) return std::nullopt;
+  if (seen.size() != 4 + kMarkRows.size()) return std::nullopt;
   std::sort(records.marks.begin(), records.marks.end(),
             [](const MarkFigures& a, const MarkFigures& b) { return a.mark < b.mark; });
   return records;

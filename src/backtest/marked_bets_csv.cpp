@@ -5,14 +5,12 @@
 
 #include "backtest/exact_number.h"
 #include "base/encoding.h"
+#include "marks/indicators.h"
 #include "marks/marked_bets_record.h"
 #include "results/csv_text.h"
 
 namespace kavero {
 namespace {
-
-constexpr std::array<std::string_view, 5> kRowNames = {"step1_green", "step1_red", "step2_green",
-                                                       "step2_red", "value"};
 
 // The shortest text that reads back as the same double, with the locale's decimal point.
 std::string Number(double value, char decimal_point) {
@@ -71,7 +69,7 @@ std::string MarkedBetsCsv(std::span<const MarkedBet> bets, char decimal_separato
                        Cp1251ToUtf8(bet.championship),
                        Cp1251ToUtf8(bet.home),
                        Cp1251ToUtf8(bet.away),
-                       std::string(kRowNames[static_cast<std::size_t>(RowOf(bet.mark))]),
+                       MarkRowName(RowOf(bet.mark)),
                        bet.mark.side == BetSide::kOver ? "over" : "under",
                        std::to_string(bet.home_goals),
                        std::to_string(bet.away_goals),

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "backtest/exact_number.h"
-#include "marks/mark.h"
+#include "marks/indicators.h"
 #include "results/csv_text.h"
 
 namespace kavero {
@@ -49,37 +49,44 @@ std::vector<std::string> Row(const Replay& replay, const ReplayedMatch& replayed
       over_chance = FairOver(match.fair);
     }
   }
-  return {std::filesystem::path(replayed.file->name).filename().string(),
-          replay.Season(replayed),
-          DateText(match.date),
-          match.home,
-          match.away,
-          std::to_string(match.home_goals),
-          std::to_string(match.away_goals),
-          ExactNumber(replayed.step1),
-          ExactNumber(replayed.step2),
-          SideText(StepMark(MarkRule::kStep1, replayed.step1)),
-          SideText(StepMark(MarkRule::kStep2, replayed.step2)),
-          ExactOrEmpty(over_chance),
-          PriceText(match.bet.over),
-          PriceText(match.bet.under),
-          ExactOrEmpty(edge_over),
-          ExactOrEmpty(edge_under),
-          EdgeMarkText(edge_over, edge_under, settings.thresholds.front()),
-          PriceText(match.close.over),
-          PriceText(match.close.under),
-          ExactOrEmpty(clv_over),
-          ExactOrEmpty(clv_under)};
+  std::vector<std::string> row = {std::filesystem::path(replayed.file->name).filename().string(),
+                                  replay.Season(replayed),
+                                  DateText(match.date),
+                                  match.home,
+                                  match.away,
+                                  std::to_string(match.home_goals),
+                                  std::to_string(match.away_goals)};
+  for (const double value : replayed.steps) row.push_back(ExactNumber(value));
+  for (std::size_t i = 0; i < kIndicators.size(); ++i) {
+    row.push_back(SideText(StepMark(kIndicators[i], replayed.steps[i])));
+  }
+  row.insert(row.end(),
+             {ExactOrEmpty(over_chance), PriceText(match.bet.over), PriceText(match.bet.under),
+              ExactOrEmpty(edge_over), ExactOrEmpty(edge_under),
+              EdgeMarkText(edge_over, edge_under, settings.thresholds.front()),
+              PriceText(match.close.over), PriceText(match.close.under), ExactOrEmpty(clv_over),
+              ExactOrEmpty(clv_under)});
+  return row;
+}
+
+// "step1", "step2", "step1_mark", "step2_mark" among the rest.
+std::vector<std::string> Header() {
+  std::vector<std::string> header = {"file", "season",     "date",      "home",
+                                     "away", "home_goals", "away_goals"};
+  for (const Indicator& indicator : kIndicators) header.emplace_back(indicator.column);
+  for (const Indicator& indicator : kIndicators) {
+    header.push_back(std::string(indicator.column) + "_mark");
+  }
+  header.insert(header.end(),
+                {"over_chance", "price_over", "price_under", "edge_over", "edge_under", "edge_mark",
+                 "close_over", "close_under", "clv_over", "clv_under"});
+  return header;
 }
 
 }  // namespace
 
 void WriteMatchesCsv(const Replay& replay, const BacktestSettings& settings, std::ostream& out) {
-  std::vector<std::vector<std::string>> block{
-      {"file",        "season",      "date",      "home",       "away",       "home_goals",
-       "away_goals",  "step1",       "step2",     "step1_mark", "step2_mark", "over_chance",
-       "price_over",  "price_under", "edge_over", "edge_under", "edge_mark",  "close_over",
-       "close_under", "clv_over",    "clv_under"}};
+  std::vector<std::vector<std::string>> block{Header()};
   bool first = true;
   const auto flush = [&] {
     const std::string text = CsvText(block, ',');

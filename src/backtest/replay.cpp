@@ -7,7 +7,6 @@
 #include "backtest/exact_number.h"
 #include "backtest/season_tables.h"
 #include "stats/goals_model.h"
-#include "stats/step_indicators.h"
 
 namespace kavero {
 namespace {
@@ -46,8 +45,7 @@ void ReplaySeason(const SeasonFile& file, std::vector<const PastMatch*> matches,
       const RecentResults& home = tables.Recent(match->home);
       const RecentResults& away = tables.Recent(match->away);
       replay.evaluated.push_back(
-          {&file, match, season, ComputeStep1(home, away),
-           ComputeStep2(home, away, match->home, match->away),
+          {&file, match, season, ComputeIndicators({home, away, match->home, match->away}),
            ComputeGoalsModel(tables.Row(match->home), tables.Row(match->away), kBacktestLine,
                              PriceText(match->bet.under), PriceText(match->bet.over))});
     }

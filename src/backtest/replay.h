@@ -8,6 +8,7 @@
 
 #include "backtest/season_file.h"
 #include "base/goals_outlook.h"
+#include "marks/indicators.h"
 
 namespace kavero {
 
@@ -18,7 +19,7 @@ struct ReplayedMatch {
   const SeasonFile* file = nullptr;
   const PastMatch* match = nullptr;
   std::uint32_t season = 0;  // into the replay's seasons
-  double step1 = 0, step2 = 0;
+  IndicatorValues steps{};
   // The goals model at the chosen prices; nothing where they are missing.
   std::optional<GoalsModel> model;
   bool Over() const { return match->home_goals + match->away_goals > 2; }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "marks/mark.h"
+#include "marks/indicators.h"
 #include "results/general_format.h"
 
 namespace kavero {
@@ -82,21 +82,16 @@ std::string MarkLabel(std::optional<MarkRow> mark, const ReportWords& words, dou
     return value < 0 ? "\xE2\x88\x92" + text : text;
   };
   if (!mark) return std::string(words.blind);
-  switch (*mark) {
-    case MarkRow::kStep1Green:
-      return Fill(words.step1_green, {number(kStep1Thresholds.green_from)});
-    case MarkRow::kStep1Red:
-      return Fill(words.step1_red, {number(kStep1Thresholds.red_up_to)});
-    case MarkRow::kStep2Green:
-      return Fill(words.step2_green, {number(kStep2Thresholds.green_from)});
-    case MarkRow::kStep2Red:
-      return Fill(words.step2_red, {number(kStep2Thresholds.red_up_to)});
-    case MarkRow::kValue:
-      return fair.empty() ? Fill(words.value_mark, {writer.SignedPercent(threshold)})
-                          : Fill(words.value_fair,
-                                 {writer.SignedPercent(threshold), PriceChoiceName(fair, words)});
+  const Mark counted = MarkOf(*mark);
+  if (const Indicator* indicator = IndicatorOf(counted.rule)) {
+    const std::string label(indicator->Label(words.language));
+    return counted.side == BetSide::kOver
+               ? Fill(words.step_green, {number(indicator->thresholds.green_from), label})
+               : Fill(words.step_red, {number(indicator->thresholds.red_up_to), label});
   }
-  return {};
+  return fair.empty() ? Fill(words.value_mark, {writer.SignedPercent(threshold)})
+                      : Fill(words.value_fair,
+                             {writer.SignedPercent(threshold), PriceChoiceName(fair, words)});
 }
 
 namespace {

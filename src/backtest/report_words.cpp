@@ -4,6 +4,7 @@ namespace kavero {
 
 const ReportWords& EnglishReportWords() {
   static const ReportWords words{
+      Language::kEnglish,
       '.',
       ",",
       "Backtest on past seasons: what the window's marks and chance have been worth",
@@ -54,10 +55,8 @@ const ReportWords& EnglishReportWords() {
       "Marks, betting the marked side at these prices (95 % intervals):",
       {"Mark", "Matches", "Side won", "Market", "Return"},
       {"CLV (95 %)", "Beat the close"},
-      "Step1 \xE2\x89\xA5 %1 (green), over",
-      "Step1 \xE2\x89\xA4 %1 (red), under",
-      "Step2 \xE2\x89\xA5 %1 (green), over",
-      "Step2 \xE2\x89\xA4 %1 (red), under",
+      "%2 \xE2\x89\xA5 %1 (green), over",
+      "%2 \xE2\x89\xA4 %1 (red), under",
       "Value mark (edge \xE2\x89\xA5 %1), either side",
       "Value against %2's fair price (edge \xE2\x89\xA5 %1), either side",
       "Blind, every over and under",
@@ -81,6 +80,7 @@ const ReportWords& EnglishReportWords() {
 
 const ReportWords& RussianReportWords() {
   static const ReportWords words{
+      Language::kRussian,
       ',',
       "\xC2\xA0",
       "Проверка на прошлых сезонах: чего стоили отметки и шанс окна",
@@ -133,10 +133,8 @@ const ReportWords& RussianReportWords() {
       "Отметки: ставка на отмеченную сторону по этим коэффициентам (интервалы 95 %):",
       {"Отметка", "Матчи", "Сторона прошла", "Рынок", "Доход"},
       {"CLV (95 %)", "Лучше закрытия"},
-      "Шаг1 \xE2\x89\xA5 %1 (зелёный), больше",
-      "Шаг1 \xE2\x89\xA4 %1 (красный), меньше",
-      "Шаг2 \xE2\x89\xA5 %1 (зелёный), больше",
-      "Шаг2 \xE2\x89\xA4 %1 (красный), меньше",
+      "%2 \xE2\x89\xA5 %1 (зелёный), больше",
+      "%2 \xE2\x89\xA4 %1 (красный), меньше",
       "Отметка перевеса (\xE2\x89\xA5 %1), любая сторона",
       "Перевес над честной ценой %2 (\xE2\x89\xA5 %1), любая сторона",
       "Вслепую, каждое больше и меньше",

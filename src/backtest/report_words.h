@@ -8,10 +8,12 @@
 
 #include "backtest/backtest_report.h"
 #include "backtest/input_notes.h"
+#include "base/language.h"
 
 namespace kavero {
 
 struct ReportWords {
+  Language language;  // of the indicators' names
   char decimal_point;
   std::string_view thousands_separator;
   std::string_view title;
@@ -35,9 +37,9 @@ struct ReportWords {
   std::string_view marks_title;
   std::array<std::string_view, 5> mark_columns;  // mark, matches, won, market, return
   std::array<std::string_view, 2> clv_columns;   // closing-line value, share that beat the close
-  std::string_view step1_green, step1_red, step2_green, step2_red;  // %1 the threshold
-  std::string_view value_mark;                                      // %1 the marked edge
-  std::string_view value_fair;  // %1 the marked edge, %2 the fair source
+  std::string_view step_green, step_red;         // %1 the threshold, %2 the indicator
+  std::string_view value_mark;                   // %1 the marked edge
+  std::string_view value_fair;                   // %1 the marked edge, %2 the fair source
   std::string_view blind;
   std::string_view too_few;           // in place of an interval
   std::string_view few_bets;          // how the interval of a return on few bets is found

@@ -78,7 +78,8 @@ int Prepare(Connection& db, int version) {
   if (code != SQLITE_OK && (code & 0xFF) != SQLITE_READONLY) return code;
   db.Execute("PRAGMA synchronous=NORMAL");
   // A current file takes no write lock: another window may hold one.
-  return version < kSchemaVersion ? MigrateTo(db, kSchemaVersion) : SQLITE_OK;
+  const int migrated = version < kSchemaVersion ? MigrateTo(db, kSchemaVersion) : SQLITE_OK;
+  return migrated == SQLITE_OK ? AddIndicatorColumns(db) : migrated;
 }
 
 }  // namespace

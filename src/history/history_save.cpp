@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include <sqlite3.h>
@@ -6,7 +7,7 @@
 
 #include "history/day_text.h"
 #include "history/history_store.h"
-#include "marks/mark.h"
+#include "marks/indicators.h"
 
 namespace kavero::history {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // from the match's latest.
 struct Seen {
   std::string total, under, over;
-  std::optional<double> step1, step2;
+  std::array<std::optional<double>, kIndicators.size()> steps;  // in kIndicators' order
   std::optional<double> chance_under, chance_over, fair_under, fair_over, edge_under, edge_over;
   std::int64_t marks = 0;
 };
@@ -30,11 +31,14 @@ bool SameStep(std::optional<double> a, std::optional<double> b) {
 }
 
 bool SameSteps(const Seen& a, const Seen& b) {
-  return SameStep(a.step1, b.step1) && SameStep(a.step2, b.step2);
+  for (std::size_t i = 0; i < a.steps.size(); ++i) {
+    if (!SameStep(a.steps[i], b.steps[i])) return false;
+  }
+  return true;
 }
 
 void KeepColoursOf(const Seen& latest, Seen& seen) {
-  if ((seen.marks & kStepMarkBits) == 0 && seen.step1 && SameSteps(latest, seen)) {
+  if ((seen.marks & kStepMarkBits) == 0 && seen.steps.front() && SameSteps(latest, seen)) {
     seen.marks |= latest.marks & kStepMarkBits;
   }
 }
@@ -52,8 +56,7 @@ Seen SeenOf(const MatchRow& row) {
   seen.under = row.under;
   seen.over = row.over;
   if (row.steps_read) {
-    seen.step1 = row.step1;
-    seen.step2 = row.step2;
+    for (std::size_t i = 0; i < kIndicators.size(); ++i) seen.steps[i] = row.*kIndicators[i].value;
   }
   if (row.goals_model) {
     const GoalsModel& model = *row.goals_model;
@@ -68,24 +71,49 @@ Seen SeenOf(const MatchRow& row) {
   return seen;
 }
 
-constexpr std::string_view kSeenColumns =
-    "total, under, over, step1, step2, chance_under, chance_over, fair_under, fair_over, "
-    "edge_under, edge_over, marks";
+// A sighting's columns in Seen's order, each indicator's named as it is.
+std::string SeenColumns() {
+  std::string columns = "total, under, over";
+  for (const Indicator& indicator : kIndicators) columns += ", " + std::string(indicator.column);
+  return columns +
+         ", chance_under, chance_over, fair_under, fair_over, edge_under, edge_over, marks";
+}
+constexpr int kSeenCount = 10 + static_cast<int>(kIndicators.size());
+
+// The model's values in Seen's order.
+template <typename SeenType>
+auto ModelValues(SeenType& seen) {
+  return std::array{&seen.chance_under, &seen.chance_over, &seen.fair_under,
+                    &seen.fair_over,    &seen.edge_under,  &seen.edge_over};
+}
 
 void BindSeen(Statement& statement, int first, const Seen& seen) {
-  statement.Bind(first, seen.total).Bind(first + 1, seen.under).Bind(first + 2, seen.over);
-  statement.Bind(first + 3, seen.step1).Bind(first + 4, seen.step2);
-  statement.Bind(first + 5, seen.chance_under).Bind(first + 6, seen.chance_over);
-  statement.Bind(first + 7, seen.fair_under).Bind(first + 8, seen.fair_over);
-  statement.Bind(first + 9, seen.edge_under).Bind(first + 10, seen.edge_over);
-  statement.Bind(first + 11, seen.marks);
+  int at = first;
+  statement.Bind(at++, seen.total);
+  statement.Bind(at++, seen.under);
+  statement.Bind(at++, seen.over);
+  for (const auto& step : seen.steps) statement.Bind(at++, step);
+  for (const auto* value : ModelValues(seen)) statement.Bind(at++, *value);
+  statement.Bind(at, seen.marks);
 }
 
 Seen ReadSeen(const Statement& statement, int first) {
-  return {statement.Text(first),     statement.Text(first + 1),  statement.Text(first + 2),
-          statement.Real(first + 3), statement.Real(first + 4),  statement.Real(first + 5),
-          statement.Real(first + 6), statement.Real(first + 7),  statement.Real(first + 8),
-          statement.Real(first + 9), statement.Real(first + 10), statement.Int(first + 11)};
+  Seen seen;
+  int at = first;
+  seen.total = statement.Text(at++);
+  seen.under = statement.Text(at++);
+  seen.over = statement.Text(at++);
+  for (auto& step : seen.steps) step = statement.Real(at++);
+  for (auto* value : ModelValues(seen)) *value = statement.Real(at++);
+  seen.marks = statement.Int(at);
+  return seen;
+}
+
+// "?3, ?4, ..." for the values of an added sighting, then its line and prices.
+std::string AddedValues() {
+  std::string values;
+  for (int at = 3; at < 3 + kSeenCount + 3; ++at) values += ", ?" + std::to_string(at);
+  return values;
 }
 
 // The statements of one run, prepared once for its 300 rows.
@@ -102,13 +130,12 @@ class RunWriter {
                "date_text) VALUES(?1, ?2, ?8, ?3, ?4, ?5, ?6, ?7) ON CONFLICT(day, home, away, "
                "link) DO UPDATE SET kickoff = excluded.kickoff, kickoff_at = excluded.kickoff_at, "
                "championship = excluded.championship RETURNING id"),
-        latest_(db.handle(), "SELECT id, " + std::string(kSeenColumns) +
+        latest_(db.handle(), "SELECT id, " + SeenColumns() +
                                  " FROM sightings WHERE match = ?1 ORDER BY id DESC LIMIT 1"),
         extend_(db.handle(), "UPDATE sightings SET last_run = ?2 WHERE id = ?1"),
-        add_(db.handle(), "INSERT INTO sightings(match, first_run, last_run, " +
-                              std::string(kSeenColumns) +
-                              ", total_line, under_price, over_price) VALUES(?1, ?2, ?2, ?3, ?4, "
-                              "?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)") {}
+        add_(db.handle(), "INSERT INTO sightings(match, first_run, last_run, " + SeenColumns() +
+                              ", total_line, under_price, over_price) VALUES(?1, ?2, ?2" +
+                              AddedValues() + ")") {}
 
   // SQLITE_DONE, or the first error.
   int Write(const MatchRow& row, std::string_view day, const LineNames& line) {
@@ -165,8 +192,9 @@ class RunWriter {
     }
     add_.Bind(1, match).Bind(2, run_);
     BindSeen(add_, 3, seen);
-    add_.Bind(15, ReadDecimal(seen.total)).Bind(16, ReadDecimal(seen.under));
-    add_.Bind(17, ReadDecimal(seen.over));
+    const int prices = 3 + kSeenCount;
+    add_.Bind(prices, ReadDecimal(seen.total)).Bind(prices + 1, ReadDecimal(seen.under));
+    add_.Bind(prices + 2, ReadDecimal(seen.over));
     code = add_.Step();
     add_.Reset();
     return code;

@@ -8,6 +8,7 @@
 #include "base/encoding.h"
 #include "base/scores.h"
 #include "history/day_text.h"
+#include "marks/indicators.h"
 
 namespace kavero::history {
 namespace {
@@ -223,6 +224,36 @@ std::optional<int> SchemaVersion(Connection& db) {
   int version = 0;
   if (ReadSchemaVersion(db, version) != SQLITE_OK) return std::nullopt;
   return version;
+}
+
+int AddIndicatorColumns(Connection& db) {
+  const auto missing = [&db](const Indicator& indicator, bool& absent) {
+    std::int64_t count = 0;
+    const int code =
+        db.QueryInt("SELECT COUNT(*) FROM pragma_table_info('sightings') WHERE name = '" +
+                        std::string(indicator.column) + "'",
+                    count);
+    absent = count == 0;
+    return code == SQLITE_ROW ? SQLITE_OK : code;
+  };
+  bool any = false;
+  for (const Indicator& indicator : kIndicators) {
+    bool absent = false;
+    if (const int code = missing(indicator, absent); code != SQLITE_OK) return code;
+    any = any || absent;
+  }
+  if (!any) return SQLITE_OK;
+  int code = db.Execute("BEGIN IMMEDIATE");
+  for (auto it = kIndicators.begin(); it != kIndicators.end() && code == SQLITE_OK; ++it) {
+    bool absent = false;
+    code = missing(*it, absent);
+    if (code == SQLITE_OK && absent) {
+      code = db.Execute("ALTER TABLE sightings ADD COLUMN " + std::string(it->column) + " REAL");
+    }
+  }
+  if (code == SQLITE_OK) code = db.Execute("COMMIT");
+  if (code != SQLITE_OK) db.Execute("ROLLBACK");
+  return code;
 }
 
 int MigrateTo(Connection& db, int target) {

@@ -20,4 +20,9 @@ int ReadSchemaVersion(Connection& db, int& version);
 // in its own transaction. SQLITE_OK or the failing step's code.
 int MigrateTo(Connection& db, int target);
 
+// Gives the sightings a column for each indicator that has none yet (one
+// added since the file was made), taking the write lock only then. SQLITE_OK
+// or the failing statement's code.
+int AddIndicatorColumns(Connection& db);
+
 }  // namespace kavero::history

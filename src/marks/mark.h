@@ -1,11 +1,10 @@
 #pragma once
 // The window's marks: which rule marks a row, which side of the total it
-// points to, and how its cell shows it. The thresholds of the indicators and
-// the value rule are written here alone: the cell colours, the history, the
-// backtest and the header hints all ask these.
+// points to, and how its cell shows it. The indicators' thresholds are in
+// indicators.h; the value rule is written here alone: the cell colours, the
+// history, the backtest and the header hints all ask these.
 #include <array>
 #include <cstddef>
-#include <optional>
 
 #include "base/match_table.h"
 
@@ -23,24 +22,14 @@ struct Mark {
   friend constexpr bool operator==(Mark, Mark) = default;
 };
 
-// Every mark a row can carry, in the order of their bits in the history.
+// Every mark a row can carry, in the order of their bits in the history: a
+// new rule's marks go at the end, so that stored bits keep their meaning.
 inline constexpr std::array<Mark, 6> kMarks = {{{MarkRule::kStep1, BetSide::kOver},
                                                 {MarkRule::kStep1, BetSide::kUnder},
                                                 {MarkRule::kStep2, BetSide::kOver},
                                                 {MarkRule::kStep2, BetSide::kUnder},
                                                 {MarkRule::kValue, BetSide::kUnder},
                                                 {MarkRule::kValue, BetSide::kOver}}};
-
-// Where a step's cell turns red (at or below) and green (at or above).
-struct StepThresholds {
-  double red_up_to = 0, green_from = 0;
-};
-inline constexpr StepThresholds kStep1Thresholds{-5, 5};
-inline constexpr StepThresholds kStep2Thresholds{2, 2.7};
-StepThresholds ThresholdsOf(MarkRule step);
-
-// Green says over, red says under; nothing in between.
-std::optional<BetSide> StepMark(MarkRule step, double value);
 
 // The edge from which an odds cell is marked.
 inline constexpr double kMarkedEdge = 0.05;
@@ -51,8 +40,7 @@ bool ValueMarked(double edge, double from = kMarkedEdge);
 // A step mark's cell colour: green over, red under.
 CellColour ColourOf(BetSide side);
 
-// The marks a row shows, one bit each as the history stores them: its cells'
-// colours and the value rule on its goals model.
+// One bit per mark, as the history stores them.
 constexpr int MarkBit(Mark mark) {
   for (std::size_t i = 0; i < kMarks.size(); ++i) {
     if (kMarks[i] == mark) return 1 << static_cast<int>(i);
@@ -64,9 +52,8 @@ constexpr int RuleBits(MarkRule rule) {
   for (const Mark mark : kMarks) bits |= mark.rule == rule ? MarkBit(mark) : 0;
   return bits;
 }
-inline constexpr int kStepMarkBits = RuleBits(MarkRule::kStep1) | RuleBits(MarkRule::kStep2);
 inline constexpr int kValueMarkBits = RuleBits(MarkRule::kValue);
-int RowMarks(const MatchRow& row);
+inline constexpr int kStepMarkBits = ((1 << kMarks.size()) - 1) & ~kValueMarkBits;
 
 // The rows of a mark's record: each step mark one, both sides of the value
 // mark one.
@@ -75,5 +62,7 @@ inline constexpr std::array<MarkRow, 5> kMarkRows = {MarkRow::kStep1Green, MarkR
                                                      MarkRow::kStep2Green, MarkRow::kStep2Red,
                                                      MarkRow::kValue};
 MarkRow RowOf(Mark mark);
+// A row's rule and, for a step mark, its side (the value row says over).
+Mark MarkOf(MarkRow row);
 
 }  // namespace kavero

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "base/text_cuts.h"
-#include "marks/mark.h"
 
 namespace kavero {
 namespace {
@@ -43,10 +42,6 @@ double RoundDecimal(double value, int significant, int decimals) {
   return std::copysign(result, value);
 }
 
-void MarkCell(CellColour& colour, MarkRule step, double value) {
-  if (const auto side = StepMark(step, value)) colour = ColourOf(*side);
-}
-
 }  // namespace
 
 double RoundToLabel(double value) {
@@ -66,11 +61,6 @@ std::string FormatClickLabel(double value, char decimal_separator) {
 
 double RoundTwoDecimals(double value) {
   return RoundDecimal(value, 10, 2);
-}
-
-void ApplyStepColours(MatchRow& row, double step1, double step2) {
-  MarkCell(row.step1_colour, MarkRule::kStep1, step1);
-  MarkCell(row.step2_colour, MarkRule::kStep2, step2);
 }
 
 void TranslateRecentResults(MatchStats& stats,

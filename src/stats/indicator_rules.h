@@ -1,7 +1,6 @@
 #pragma once
 // Rules of the match details: how a clicked or recomputed row shows and stores
-// its indicators, how their cells are coloured, and how the recent-results grids are
-// translated.
+// its indicators, and how the recent-results grids are translated.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,10 +24,6 @@ std::string FormatClickLabel(double value, char decimal_separator);
 // fixed-point formatter does: the double nearest 2.675 lies just below it and
 // rounds down, while 0.125 is exact and rounds up.
 double RoundTwoDecimals(double value);
-
-// Colours each indicator's cell by its mark (marks/mark.h). Values in between
-// keep whatever colour the cell had.
-void ApplyStepColours(MatchRow& row, double step1, double step2);
 
 // Translates both team names of every "Home - Away" text of the three
 // recent-results grids. A text without " - " reads as an empty home name and the

@@ -29,7 +29,7 @@ class NotingObserver : public AnalysisObserver {
   void RowsChanged(Grid grid, const RowsChange& change) override { Note("after", grid, change); }
   void DetailsChanged(const MatchDetails& details) override {
     details_.push_back(details.steps);
-    computed_.push_back({details.step1, details.step2});
+    computed_.push_back(details.computed);
   }
   void StatusChanged(const Status& status) override { statuses_.push_back(status); }
   void StoppableChanged(bool stoppable) override {
@@ -43,7 +43,7 @@ class NotingObserver : public AnalysisObserver {
   std::function<void()> on_line_read_;
   std::vector<std::string> events_;
   std::vector<MatchDetails::Steps> details_;
-  std::vector<StepValues> computed_;
+  std::vector<IndicatorValues> computed_;
   std::vector<Status> statuses_;
 
  private:

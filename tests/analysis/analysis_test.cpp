@@ -96,7 +96,7 @@ TEST_F(AnalysisTest, AClickRoundsToTheLabelColoursAndKeepsARowWhosePageFails) {
   EXPECT_EQ(read.step2_colour, CellColour::kGreen);
   ASSERT_EQ(observer_.details_.size(), 1u);
   EXPECT_EQ(observer_.details_[0], MatchDetails::Steps::kComputed);
-  EXPECT_EQ(observer_.computed_[0].step2, 12.34375) << "the label rounds what was computed";
+  EXPECT_EQ(observer_.computed_[0][1], 12.34375) << "the label rounds what was computed";
   ASSERT_EQ(observer_.statuses_.size(), 1u);
   EXPECT_EQ(observer_.statuses_[0].log, Status::Log::kNothing) << "nothing failed";
   EXPECT_EQ(pumps_, 0) << "a click keeps the window waiting";

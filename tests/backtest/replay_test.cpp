@@ -39,8 +39,8 @@ TEST(Replay, GivesEachMatchWhatThePagesShowedBeforeIt) {
   const ReplayedMatch& first = replay.evaluated[0];
   EXPECT_EQ(first.match->home, "Cedar");
   EXPECT_EQ(replay.Season(first), "2025-26");  // begun in August, listed up to August
-  EXPECT_DOUBLE_EQ(first.step1, 0 + 2.5);
-  EXPECT_DOUBLE_EQ(first.step2, (3.25 + 5.375) / 4);
+  EXPECT_DOUBLE_EQ(first.steps[0], 0 + 2.5);
+  EXPECT_DOUBLE_EQ(first.steps[1], (3.25 + 5.375) / 4);
   ASSERT_TRUE(first.model);
   const auto expected =
       ComputeGoalsModel(Row("Cedar", "4", "3-7"), Row("Ash", "4", "10-3"), "2.5", "2.05", "1.80");
@@ -53,8 +53,8 @@ TEST(Replay, GivesEachMatchWhatThePagesShowedBeforeIt) {
   const ReplayedMatch& second = replay.evaluated[1];
   EXPECT_EQ(second.match->home, "Ash");
   EXPECT_EQ(second.match->away, "Dune");
-  EXPECT_DOUBLE_EQ(second.step1, 1.5 - 3.5);
-  EXPECT_DOUBLE_EQ(second.step2, (5.0 + 2.25) / 4);
+  EXPECT_DOUBLE_EQ(second.steps[0], 1.5 - 3.5);
+  EXPECT_DOUBLE_EQ(second.steps[1], (5.0 + 2.25) / 4);
   EXPECT_FALSE(second.model);  // no prices
 }
 

@@ -78,6 +78,26 @@ TEST_F(HistoryOpenTest, ACurrentFileOpensWhileAnotherWindowWrites) {
   other.Execute("ROLLBACK");
 }
 
+// A file written before an indicator was added has no column for it: opening
+// adds one, and the file keeps its runs and takes the indicator's values.
+TEST_F(HistoryOpenTest, AFileFromBeforeAnIndicatorGainsItsColumn) {
+  {
+    Connection older;
+    ASSERT_EQ(older.Open(File()), SQLITE_OK);
+    ASSERT_EQ(older.Execute("ALTER TABLE sightings DROP COLUMN step2"), SQLITE_OK);
+  }
+  HistoryStore store;
+  ASSERT_TRUE(store.Open(folder_.string()).status.ok());
+  MatchTable rows = rows_;
+  rows[0].steps_read = true;
+  rows[0].step2 = 2.75;
+  EXPECT_TRUE(store.SaveRun(RunOf(rows, kDay, 700)).ok());
+  Connection db;
+  ASSERT_EQ(db.Open(File()), SQLITE_OK);
+  EXPECT_EQ(db.QueryInt("SELECT step2 * 4 FROM sightings ORDER BY id DESC LIMIT 1"), 11);
+  EXPECT_EQ(Count("runs"), 2);
+}
+
 TEST_F(HistoryOpenTest, AFullDiskIsReportedAndTheFileLeftAlone) {
   {
     testing::FullDisk disk;

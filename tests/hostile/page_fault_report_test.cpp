@@ -8,8 +8,8 @@
 #include "base/encoding.h"
 #include "hostile_answers.h"
 #include "line/line_download.h"
+#include "marks/step_indicators.h"
 #include "stats/load_match_stats.h"
-#include "stats/step_indicators.h"
 #include "stats/team_page.h"
 #include "web/curl/curl_http_client.h"
 

@@ -42,35 +42,6 @@ TEST(IndicatorRounding, LabelsAndStoredValues) {
   EXPECT_FALSE(std::signbit(RoundToLabel(-0.001)));
 }
 
-TEST(IndicatorColours, ThresholdsAtTheirEdges) {
-  using enum CellColour;
-  const struct {
-    double step1, step2;
-    CellColour colour1, colour2;
-  } cases[] = {
-      {-5, 2, kRed, kRed},           {5, 2.7, kGreen, kGreen},
-      {-4.75, 2.6875, kNone, kNone}, {4.75, 2.71875, kNone, kGreen},
-      {0, 0, kNone, kRed},           {-10, 10, kRed, kGreen},
-  };
-  for (const auto& c : cases) {
-    MatchRow row;
-    ApplyStepColours(row, c.step1, c.step2);
-    EXPECT_EQ(row.step1_colour, c.colour1) << c.step1;
-    EXPECT_EQ(row.step2_colour, c.colour2) << c.step2;
-  }
-}
-
-TEST(IndicatorColours, ValueBetweenTheBoundsKeepsTheColour) {
-  MatchRow row;
-  ApplyStepColours(row, 5, 2);
-  ApplyStepColours(row, 0, 2.5);
-  EXPECT_EQ(row.step1_colour, CellColour::kGreen);
-  EXPECT_EQ(row.step2_colour, CellColour::kRed);
-  ApplyStepColours(row, -6, 3);
-  EXPECT_EQ(row.step1_colour, CellColour::kRed);
-  EXPECT_EQ(row.step2_colour, CellColour::kGreen);
-}
-
 TEST(TranslateRecentResults, TranslatesBothNamesOfEveryGrid) {
   MatchStats stats;
   stats.home_recent = {{"01.01.2011", "Спартак - Зенит", "2:1"}};

@@ -227,7 +227,7 @@ QVariant MatchTableModel::headerData(int section, Qt::Orientation orientation, i
     }
     if (section == kStep1Column || section == kStep2Column) {
       return header_hints_[AsIndex(section)] + QLatin1Char('\n') +
-             StepMarkRecordHint(section == kStep1Column ? 1 : 2, hint_language_);
+             StepMarkRecordHint(kIndicators[section == kStep1Column ? 0 : 1], hint_language_);
     }
     return header_hints_[AsIndex(section)];
   }

@@ -7,7 +7,7 @@
 #include "app/mark_records_text.h"
 #include "app/texts/pick.h"
 #include "backtest/mark_records_file.h"
-#include "marks/mark.h"
+#include "marks/indicators.h"
 #include "results/general_format.h"
 
 namespace kavero::app {
@@ -56,7 +56,7 @@ QString Threshold(double value, Language language) {
 
 QString MarkLine(MarkRow mark, const QString& header, double threshold, Language language) {
   const MarkFigures& figures = FiguresOf(mark);
-  const bool over = mark == MarkRow::kStep1Green || mark == MarkRow::kStep2Green;
+  const bool over = MarkOf(mark).side == BetSide::kOver;
   // The red marks bet under; the line still says how often over happened.
   const double over_share = over ? figures.won : 1 - figures.won;
   const double market_over = over ? figures.market : 1 - figures.market;
@@ -79,17 +79,14 @@ QString MarkLine(MarkRow mark, const QString& header, double threshold, Language
 
 }  // namespace
 
-QString StepMarkRecordHint(int step, Language language) {
-  if (step == 1) {
-    const QString header = Pick(language, QStringLiteral("Step1"), QStringLiteral("Шаг1"));
-    return MarkLine(MarkRow::kStep1Green, header, kStep1Thresholds.green_from, language) +
-           QLatin1Char('\n') +
-           MarkLine(MarkRow::kStep1Red, header, kStep1Thresholds.red_up_to, language);
-  }
-  const QString header = Pick(language, QStringLiteral("Step2"), QStringLiteral("Шаг2"));
-  return MarkLine(MarkRow::kStep2Green, header, kStep2Thresholds.green_from, language) +
+QString StepMarkRecordHint(const Indicator& indicator, Language language) {
+  const std::string_view label = indicator.Label(language);
+  const QString header = QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+  return MarkLine(RowOf({indicator.rule, BetSide::kOver}), header, indicator.thresholds.green_from,
+                  language) +
          QLatin1Char('\n') +
-         MarkLine(MarkRow::kStep2Red, header, kStep2Thresholds.red_up_to, language);
+         MarkLine(RowOf({indicator.rule, BetSide::kUnder}), header, indicator.thresholds.red_up_to,
+                  language);
 }
 
 QString ValueMarkRecordHint(Language language) {

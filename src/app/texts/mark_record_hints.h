@@ -6,11 +6,12 @@
 
 #include "app/texts/goals_hints.h"
 #include "base/language.h"
+#include "marks/indicators.h"
 
 namespace kavero::app {
 
-// Both marks of the Step1 (`step` 1) or Step2 (`step` 2) column, one line each.
-QString StepMarkRecordHint(int step, Language language);
+// Both marks of an indicator's column, one line each.
+QString StepMarkRecordHint(const Indicator& indicator, Language language);
 // The value mark of the Under and Over columns.
 QString ValueMarkRecordHint(Language language);
 

@@ -218,9 +218,9 @@ void DetailArea::ShowSteps(const QString& step1, const QString& step2) {
   steps_shown_ = true;
 }
 
-void DetailArea::ShowClickSteps(double step1, double step2) {
-  ShowSteps(Shown(FormatClickLabel(step1, decimal_separator_)),
-            Shown(FormatClickLabel(step2, decimal_separator_)));
+void DetailArea::ShowClickSteps(const IndicatorValues& computed) {
+  ShowSteps(Shown(FormatClickLabel(computed[0], decimal_separator_)),
+            Shown(FormatClickLabel(computed[1], decimal_separator_)));
 }
 
 void DetailArea::ShowStepsNotRead() {

@@ -9,6 +9,7 @@
 
 #include "app/texts/goals_hints.h"
 #include "base/match_table.h"
+#include "marks/indicators.h"
 #include "stats/match_stats.h"
 
 class QFrame;
@@ -32,7 +33,7 @@ class DetailArea : public QWidget {
   // a team page that could not be read show "–".
   void ShowMatchStats(const MatchStats& stats);
   // sh1 and sh2: the indicators a click computed, rounded as their labels are.
-  void ShowClickSteps(double step1, double step2);
+  void ShowClickSteps(const IndicatorValues& computed);
   // sh1 and sh2 when a click computed nothing.
   void ShowStepsNotRead();
   // sh1 and sh2: a row's stored indicators in general notation.

@@ -84,7 +84,7 @@ void MainWindow::DetailsChanged(const MatchDetails& details) {
       detail_area_->ShowStoredSteps(details.row);
       break;
     case MatchDetails::Steps::kComputed:
-      detail_area_->ShowClickSteps(details.step1, details.step2);
+      detail_area_->ShowClickSteps(details.computed);
       break;
     case MatchDetails::Steps::kNotRead:
       detail_area_->ShowStepsNotRead();

@@ -1,4 +1,4 @@
-#include "stats/step_indicators.h"
+#include "marks/step_indicators.h"
 
 #include <span>
 
