@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "marks/user_bet.h"
+
 namespace kavero {
 namespace {
 
@@ -114,8 +116,8 @@ std::optional<double> ValueEdge(const ReplayedMatch& match, BetSide side,
 std::optional<double> ClosingValue(const ReplayedMatch& match, BetSide side) {
   const PastMatch& past = *match.match;
   if (!past.close.Both() || !past.bet.Both()) return std::nullopt;
-  const bool over = side == BetSide::kOver;
-  return (over ? past.bet.over : past.bet.under) * ChanceOf(side, FairOver(past.close)) - 1;
+  return ClosingLineValue(side == BetSide::kOver ? past.bet.over : past.bet.under, side,
+                          past.close.under, past.close.over);
 }
 
 std::vector<CalibrationBucket> Calibrate(const std::vector<double>& chances,

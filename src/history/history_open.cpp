@@ -113,6 +113,14 @@ Status HistoryStore::Failure(int code) {
   return status;
 }
 
+Status HistoryStore::EndWrite(int code) {
+  if (code == SQLITE_DONE || code == SQLITE_OK) code = db_.Execute("COMMIT");
+  if (code == SQLITE_OK) return {};
+  Status failure = Failure(code);
+  db_.Execute("ROLLBACK");
+  return failure;
+}
+
 OpenStatus HistoryStore::Open(const std::string& folder, std::chrono::milliseconds wait) {
   OpenStatus result;
   try {

@@ -41,14 +41,7 @@ Status HistoryStore::Prune(const Date& today, int keep_days) {
     Statement drop(db_.handle(),
                    std::string(kDroppable) + "DELETE FROM sightings WHERE id IN dropped");
     drop.BindText(1, before);
-    code = drop.Step();
-    if (code == SQLITE_DONE) code = db_.Execute("COMMIT");
-    if (code != SQLITE_OK) {
-      Status failure = Failure(code);
-      db_.Execute("ROLLBACK");
-      return failure;
-    }
-    return {};
+    return EndWrite(drop.Step());
   } catch (...) {
     db_.Execute("ROLLBACK");
     return {Problem::kFailed, "out of memory"};

@@ -233,13 +233,7 @@ Status HistoryStore::SaveRun(const RunRecord& run) {
         }
       }
     }
-    if (code == SQLITE_DONE) code = db_.Execute("COMMIT");
-    if (code != SQLITE_OK) {
-      Status failure = Failure(code);
-      db_.Execute("ROLLBACK");
-      return failure;
-    }
-    return {};
+    return EndWrite(code);
   } catch (...) {
     db_.Execute("ROLLBACK");
     return {Problem::kFailed, "out of memory"};

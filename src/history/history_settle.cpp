@@ -89,12 +89,8 @@ SettleCount HistoryStore::Settle(const RecentResults& played, std::string_view s
     if (step != SQLITE_DONE) code = step;
     count.recorded += sqlite3_changes(db_.handle());
   }
-  if (code == SQLITE_OK) code = db_.Execute("COMMIT");
-  if (code != SQLITE_OK) {
-    count.status = Failure(code);
-    count.recorded = 0;
-    db_.Execute("ROLLBACK");
-  }
+  count.status = EndWrite(code);
+  if (!count.status.ok()) count.recorded = 0;
   return count;
 }
 

@@ -129,6 +129,9 @@ class HistoryStore {
   // Scores a page lists, each as its date, "Home - Away" and score texts.
   SettleCount Settle(const RecentResults& played, std::string_view source, std::int64_t now);
   Status Failure(int code);
+  // Ends the write transaction: commits when `code` says every write went
+  // through (SQLITE_DONE or SQLITE_OK), else rolls back. The failure, if any.
+  Status EndWrite(int code);
 
   Connection db_;
   std::string path_;

@@ -40,11 +40,6 @@ const Indicator* IndicatorOf(MarkRule rule) {
   return nullptr;
 }
 
-StepThresholds ThresholdsOf(MarkRule step) {
-  const Indicator* indicator = IndicatorOf(step);
-  return indicator ? indicator->thresholds : StepThresholds{};
-}
-
 std::optional<BetSide> StepMark(const Indicator& indicator, double value) {
   if (value >= indicator.thresholds.green_from) return BetSide::kOver;
   if (value <= indicator.thresholds.red_up_to) return BetSide::kUnder;

@@ -32,7 +32,7 @@ struct StepThresholds {
 
 struct Indicator {
   MarkRule rule = MarkRule::kStep1;
-  std::string_view label, russian_label;  // as the table's header and the reports name it
+  std::string_view label, russian_label;  // as the window and reports name it, in UTF-8
   std::string_view column;                // as files and the history's columns name it
   StepThresholds thresholds;
   double (*compute)(const TeamsRecent&) = nullptr;
@@ -74,7 +74,6 @@ IndicatorValues IndicatorsOf(const MatchRow& row);
 
 // The indicator whose rule this is; nullptr for the value rule.
 const Indicator* IndicatorOf(MarkRule rule);
-StepThresholds ThresholdsOf(MarkRule step);
 
 // Green says over, red says under; nothing in between.
 std::optional<BetSide> StepMark(const Indicator& indicator, double value);

@@ -37,13 +37,7 @@ MarkRecordSummary Summarise(MarkRow row, std::span<const MarkedBet* const> bets)
   summary.at_first = SummariseBets(first);
   summary.with_closing = static_cast<int>(closing.size());
   summary.at_closing = SummariseBets(closing);
-  const ClvRecord clv = SummariseClv(clvs);
-  summary.with_clv = clv.bets;
-  if (clv.bets > 0) {
-    summary.clv_mean = clv.mean;
-    summary.clv_interval = clv.interval;
-    summary.beat_close_share = clv.beat_share;
-  }
+  summary.clv = SummariseClv(clvs);
   return summary;
 }
 

@@ -24,12 +24,9 @@ struct MarkRecordSummary {
   // Bets whose closing price is known, and the marked side taken at it.
   int with_closing = 0;
   MarkRecord at_closing;
-  // The first-seen price's closing-line value (MarkedBet::clv) over
-  // the bets that carry one; the interval only from kLeastForNormalInterval on.
-  int with_clv = 0;
-  std::optional<double> clv_mean;
-  std::optional<Interval> clv_interval;
-  double beat_close_share = 0;  // of those, the share whose CLV was above 0
+  // The first-seen price's closing-line value (MarkedBet::clv) over the bets
+  // that carry one.
+  ClvRecord clv;
 };
 
 // How the bet ended taken at `seen`'s total and price.

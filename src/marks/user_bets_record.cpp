@@ -26,13 +26,7 @@ UserBetsSummary SummariseUserBets(std::span<const UserBet> bets) {
     summary.return_mean = Mean(returns);
     summary.return_interval = MeanInterval(returns, -1);
   }
-  const ClvRecord clv = SummariseClv(clvs);
-  summary.with_clv = clv.bets;
-  if (clv.bets > 0) {
-    summary.clv_mean = clv.mean;
-    summary.clv_interval = clv.interval;
-    summary.beat_close_share = clv.beat_share;
-  }
+  summary.clv = SummariseClv(clvs);
   return summary;
 }
 

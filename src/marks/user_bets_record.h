@@ -17,11 +17,7 @@ struct UserBetsSummary {
   // kLeastForNormalInterval bets on.
   std::optional<double> return_mean;
   std::optional<Interval> return_interval;
-  // Over the bets with a closing price on their total.
-  int with_clv = 0;
-  std::optional<double> clv_mean;
-  std::optional<Interval> clv_interval;
-  double beat_close_share = 0;  // of those, the share whose CLV was above 0
+  ClvRecord clv;  // over the bets with a closing price on their total
 };
 
 UserBetsSummary SummariseUserBets(std::span<const UserBet> bets);

@@ -17,13 +17,13 @@ TEST(CalibrationFit, MeetsTheSharesOfTwoGroupsOfMatches) {
     match.home_goals = over ? 3 : 1;
     GoalsModel model;
     model.over.fair = fair_over;
-    replay.evaluated.push_back({nullptr, &match, 0, 0, 0, model});
+    replay.evaluated.push_back({nullptr, &match, 0, {}, model});
   };
   // logit 0: 3 of 4 went over; logit 1: 1 of 5.
   const double at_one = 1 / (1 + std::exp(-1.0));
   for (const bool over : {true, true, true, false}) add(0.5, over);
   for (const bool over : {true, false, false, false, false}) add(at_one, over);
-  replay.evaluated.push_back({nullptr, &matches.front(), 0, 0, 0, std::nullopt});
+  replay.evaluated.push_back({nullptr, &matches.front(), 0, {}, std::nullopt});
 
   const CalibrationFit fit = FitCalibration(replay);
   EXPECT_EQ(fit.matches, 9);

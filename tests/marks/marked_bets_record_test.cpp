@@ -52,10 +52,10 @@ TEST(MarkedBetsRecordTest, JoinsEachMarksBetsIntoItsRow) {
   EXPECT_EQ(green.with_closing, 2);
   EXPECT_EQ(green.at_closing.bets, 2);
   EXPECT_NEAR(green.at_closing.return_mean, (0.8 - 1) / 2, 1e-12);
-  EXPECT_EQ(green.with_clv, 2);
-  EXPECT_NEAR(*green.clv_mean, 0.01, 1e-12);
-  EXPECT_FALSE(green.clv_interval);  // fewer than 30
-  EXPECT_DOUBLE_EQ(green.beat_close_share, 0.5);
+  EXPECT_EQ(green.clv.bets, 2);
+  EXPECT_NEAR(green.clv.mean, 0.01, 1e-12);
+  EXPECT_FALSE(green.clv.interval);  // fewer than 30
+  EXPECT_DOUBLE_EQ(green.clv.beat_share, 0.5);
 
   const MarkRecordSummary& value = rows[4];
   EXPECT_EQ(value.row, MarkRow::kValue);
@@ -65,8 +65,7 @@ TEST(MarkedBetsRecordTest, JoinsEachMarksBetsIntoItsRow) {
   EXPECT_NEAR(*value.implied_side, 0.6, 1e-12);
   EXPECT_NEAR(value.at_first.return_mean, 0.7, 1e-12);
   EXPECT_NEAR(value.at_closing.return_mean, 0.6, 1e-12);
-  EXPECT_EQ(value.with_clv, 0);
-  EXPECT_FALSE(value.clv_mean);
+  EXPECT_EQ(value.clv.bets, 0);
 
   for (const int empty : {1, 2, 3}) {
     EXPECT_EQ(rows[empty].matches, 0);

@@ -101,14 +101,14 @@ QString UserBetsSummaryText(const UserBetsSummary& summary, Language language,
     text += Pick(language, "; return per unit staked ", "; доход на единицу ставки ") +
             WithInterval(*summary.return_mean, summary.return_interval, decimal_separator);
   }
-  if (summary.clv_mean) {
+  const ClvRecord& clv = summary.clv;
+  if (clv.bets > 0) {
     text += Pick(language, "; average CLV ", "; средний CLV ") +
-            WithInterval(*summary.clv_mean, summary.clv_interval, decimal_separator) +
+            WithInterval(clv.mean, clv.interval, decimal_separator) +
             Pick(language, ", beat the close: ", ", лучше закрытия: ") +
-            PercentText(summary.beat_close_share, decimal_separator);
+            PercentText(clv.beat_share, decimal_separator);
   }
-  if ((summary.return_mean && !summary.return_interval) ||
-      (summary.clv_mean && !summary.clv_interval)) {
+  if ((summary.return_mean && !summary.return_interval) || (clv.bets > 0 && !clv.interval)) {
     text += Pick(language, " (95 % intervals from 30 bets on)", " (интервалы 95 % — от 30 ставок)");
   }
   return text + QLatin1Char('.');

@@ -51,13 +51,11 @@ QString Return(const MarkRecord& record, char decimal_separator) {
 }
 
 // "+1.2 % (−0.4 … +2.8)", without the interval below 30 marks.
-QString Clv(const MarkRecordSummary& summary, char decimal_separator) {
-  if (!summary.clv_mean) return QStringLiteral("–");
-  QString text =
-      Number(*summary.clv_mean * 100, 1, decimal_separator, true) + QStringLiteral("\u00A0%");
-  if (summary.clv_interval) {
-    text += QStringLiteral(" (") + Range(*summary.clv_interval, decimal_separator, true) +
-            QLatin1Char(')');
+QString Clv(const ClvRecord& clv, char decimal_separator) {
+  if (clv.bets == 0) return QStringLiteral("–");
+  QString text = Number(clv.mean * 100, 1, decimal_separator, true) + QStringLiteral("\u00A0%");
+  if (clv.interval) {
+    text += QStringLiteral(" (") + Range(*clv.interval, decimal_separator, true) + QLatin1Char(')');
   }
   return text;
 }
@@ -111,8 +109,8 @@ QStringList MarkRecordCells(const MarkRecordSummary& summary, Language language,
       summary.implied_side ? Percent(*summary.implied_side, decimal_separator) : none,
       Return(summary.at_first, decimal_separator),
       Return(summary.at_closing, decimal_separator),
-      Clv(summary, decimal_separator),
-      summary.with_clv > 0 ? Percent(summary.beat_close_share, decimal_separator) : none};
+      Clv(summary.clv, decimal_separator),
+      summary.clv.bets > 0 ? Percent(summary.clv.beat_share, decimal_separator) : none};
 }
 
 QString ClosingKnownText(std::span<const MarkRecordSummary> summaries, Language language) {
