@@ -202,6 +202,15 @@ TEST_F(RunCommandTest, ALineThatCannotBeReadEndsWith1AndBadArgumentsWith2) {
   }
 }
 
+TEST_F(RunCommandTest, AHistoryThatCannotBeKeptEndsWith3) {
+  StartSite();
+  // A folder where the history file belongs: no file can be opened there.
+  std::filesystem::create_directories(home_ / "kavero" / "history.sqlite");
+  const Finished run = Run({"--no-statistics"});
+  EXPECT_EQ(run.status, 3) << run.err;
+  EXPECT_EQ(run.out, "2 matches, indicators not computed, history not kept\n");
+}
+
 // The first run is held up on its statistics page: a second run that may wait
 // runs after it, one that may not gives up and says why.
 TEST_F(RunCommandTest, TwoRunsNeverOverlap) {
