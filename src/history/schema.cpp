@@ -1,7 +1,11 @@
 #include "history/schema.h"
 
 #include <array>
+#include <functional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -210,6 +214,20 @@ int AddConversions(Connection& db) {
   return code;
 }
 
+// The columns of the indicators that the sightings lack, into `missing`.
+int MissingIndicatorColumns(Connection& db, std::vector<std::string_view>& missing) {
+  Statement columns(db.handle(), "SELECT name FROM pragma_table_info('sightings')");
+  std::set<std::string, std::less<>> present;
+  int code = columns.Step();
+  for (; code == SQLITE_ROW; code = columns.Step()) present.insert(columns.Text(0));
+  if (code != SQLITE_DONE) return code;
+  missing.clear();
+  for (const Indicator& indicator : kIndicators) {
+    if (!present.contains(indicator.column)) missing.push_back(indicator.column);
+  }
+  return SQLITE_OK;
+}
+
 }  // namespace
 
 int ReadSchemaVersion(Connection& db, int& version) {
@@ -227,29 +245,14 @@ std::optional<int> SchemaVersion(Connection& db) {
 }
 
 int AddIndicatorColumns(Connection& db) {
-  const auto missing = [&db](const Indicator& indicator, bool& absent) {
-    std::int64_t count = 0;
-    const int code =
-        db.QueryInt("SELECT COUNT(*) FROM pragma_table_info('sightings') WHERE name = '" +
-                        std::string(indicator.column) + "'",
-                    count);
-    absent = count == 0;
-    return code == SQLITE_ROW ? SQLITE_OK : code;
-  };
-  bool any = false;
-  for (const Indicator& indicator : kIndicators) {
-    bool absent = false;
-    if (const int code = missing(indicator, absent); code != SQLITE_OK) return code;
-    any = any || absent;
-  }
-  if (!any) return SQLITE_OK;
-  int code = db.Execute("BEGIN IMMEDIATE");
-  for (auto it = kIndicators.begin(); it != kIndicators.end() && code == SQLITE_OK; ++it) {
-    bool absent = false;
-    code = missing(*it, absent);
-    if (code == SQLITE_OK && absent) {
-      code = db.Execute("ALTER TABLE sightings ADD COLUMN " + std::string(it->column) + " REAL");
-    }
+  std::vector<std::string_view> missing;
+  int code = MissingIndicatorColumns(db, missing);
+  if (code != SQLITE_OK || missing.empty()) return code;
+  // Asked again under the write lock: another program may have added them.
+  code = db.Execute("BEGIN IMMEDIATE");
+  if (code == SQLITE_OK) code = MissingIndicatorColumns(db, missing);
+  for (auto it = missing.begin(); it != missing.end() && code == SQLITE_OK; ++it) {
+    code = db.Execute("ALTER TABLE sightings ADD COLUMN " + std::string(*it) + " REAL");
   }
   if (code == SQLITE_OK) code = db.Execute("COMMIT");
   if (code != SQLITE_OK) db.Execute("ROLLBACK");

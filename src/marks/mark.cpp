@@ -1,20 +1,6 @@
 #include "marks/mark.h"
 
-#include <utility>
-
 namespace kavero {
-namespace {
-
-// The record rows and the marks they count; the value row counts both sides.
-constexpr std::array<std::pair<MarkRow, Mark>, 5> kRowMarks = {{
-    {MarkRow::kStep1Green, {MarkRule::kStep1, BetSide::kOver}},
-    {MarkRow::kStep1Red, {MarkRule::kStep1, BetSide::kUnder}},
-    {MarkRow::kStep2Green, {MarkRule::kStep2, BetSide::kOver}},
-    {MarkRow::kStep2Red, {MarkRule::kStep2, BetSide::kUnder}},
-    {MarkRow::kValue, {MarkRule::kValue, BetSide::kOver}},
-}};
-
-}  // namespace
 
 bool ValueMarked(double edge, double from) {
   return edge >= from;
@@ -25,7 +11,7 @@ CellColour ColourOf(BetSide side) {
 }
 
 MarkRow RowOf(Mark mark) {
-  for (const auto& [row, row_mark] : kRowMarks) {
+  for (const auto& [row, row_mark] : kRecordRows) {
     if (row_mark == mark || (mark.rule == MarkRule::kValue && row_mark.rule == mark.rule)) {
       return row;
     }
@@ -34,7 +20,7 @@ MarkRow RowOf(Mark mark) {
 }
 
 Mark MarkOf(MarkRow row) {
-  for (const auto& [of_row, mark] : kRowMarks) {
+  for (const auto& [of_row, mark] : kRecordRows) {
     if (of_row == row) return mark;
   }
   return {MarkRule::kValue, BetSide::kOver};

@@ -58,11 +58,25 @@ inline constexpr int kStepMarkBits = ((1 << kMarks.size()) - 1) & ~kValueMarkBit
 // The rows of a mark's record: each step mark one, both sides of the value
 // mark one.
 enum class MarkRow { kStep1Green, kStep1Red, kStep2Green, kStep2Red, kValue };
-inline constexpr std::array<MarkRow, 5> kMarkRows = {MarkRow::kStep1Green, MarkRow::kStep1Red,
-                                                     MarkRow::kStep2Green, MarkRow::kStep2Red,
-                                                     MarkRow::kValue};
+// Each row with the mark it counts; the value row counts both sides (given as over).
+struct RecordRow {
+  MarkRow row = MarkRow::kValue;
+  Mark mark;
+};
+inline constexpr std::array<RecordRow, 5> kRecordRows = {{
+    {MarkRow::kStep1Green, {MarkRule::kStep1, BetSide::kOver}},
+    {MarkRow::kStep1Red, {MarkRule::kStep1, BetSide::kUnder}},
+    {MarkRow::kStep2Green, {MarkRule::kStep2, BetSide::kOver}},
+    {MarkRow::kStep2Red, {MarkRule::kStep2, BetSide::kUnder}},
+    {MarkRow::kValue, {MarkRule::kValue, BetSide::kOver}},
+}};
+inline constexpr std::array<MarkRow, kRecordRows.size()> kMarkRows = [] {
+  std::array<MarkRow, kRecordRows.size()> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = kRecordRows[i].row;
+  return rows;
+}();
 MarkRow RowOf(Mark mark);
-// A row's rule and, for a step mark, its side (the value row says over).
+// A row's rule and, for a step mark, its side.
 Mark MarkOf(MarkRow row);
 
 }  // namespace kavero
